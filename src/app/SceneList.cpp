@@ -1,0 +1,5 @@
+#include "app/SceneList.h"
+
+#include "platform/scene/Scenes.h"
+
+void defineScenes() {}
