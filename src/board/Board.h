@@ -5,7 +5,7 @@
 #include "board/BoardTypes.h"
 #include "board/Cell.h"
 #include "board/GamePiece.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 class BoardPanel;
 class GameManager;

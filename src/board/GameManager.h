@@ -7,13 +7,13 @@
 #include "board/Board.h"
 #include "board/BoardTypes.h"
 #include "board/Grid.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 class AudioPlayer;
 class ComboPopUp;
 class CustomAnimations;
 class PanelDefinition;
-class TextLabel;
+class Label;
 
 /// The board object: builds the chosen level's grid and plays it.
 ///
@@ -63,7 +63,7 @@ public:
     Ref<SceneObject> transparentBg;               ///< Dims the board behind a tutorial step.
     Ref<SceneObject> selecetedcandyobj;           ///< Marks the pressed piece.
     Ref<SceneObject> FoxThings, Fox;              ///< The rescue level's corner, and the animal in it.
-    Ref<TextLabel> Fox_txt_health;
+    Ref<Label> Fox_txt_health;
 
     // The level.
     int boardWidth = 4;

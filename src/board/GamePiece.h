@@ -5,7 +5,7 @@
 
 #include "board/BoardTypes.h"
 #include "board/PieceDefinition.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 class PieceTracker;
 

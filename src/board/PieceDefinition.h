@@ -5,6 +5,7 @@
 #include "board/BoardTypes.h"
 #include "board/Cell.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 class GameManager;
 
