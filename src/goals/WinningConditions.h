@@ -1,0 +1,206 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "board/Cell.h"
+#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
+
+class GameManager;
+class Label;
+struct Goal;
+
+/// The goal tracker. It sits beside the board, which copies the level's goals into it; it shows them, runs the level
+/// clock, and decides on a settled board whether the level is won or an offer of more moves or seconds is due.
+/// Every level ends through its `gameOver`. Each duty has its own source file.
+class WinningConditions final : public Component {
+public:
+    static constexpr int colourGoalCount = 9;
+    static constexpr int extraMoves = 5;
+    static constexpr int extraSeconds = 15;
+
+    /// Which limit has run out.
+    enum class Limit { Moves, Time };
+
+    static inline Ref<WinningConditions> obj;
+    static inline bool islevelfinish = false;        ///< The level has been won.
+    static inline bool isoutofMovesAndTime = false;  ///< An offer is due or open.
+    static inline bool Maxlevelplayed = false;       ///< The last win unlocked a map level.
+    static inline int prevX = -1, prevY = -1;        ///< The cell of the special that the level end fired last.
+
+    // Tuning, set by the scene.
+    float checkSpeed = 1;  ///< Seconds between two goal checks.
+    bool isMaxMovesGame = false;
+    bool specialTheLeftovers = true;
+    float secondsPerSpecial = 5;
+    int movesPerSpecial = 1;
+    bool popSpecialsBeforeEnd = true;
+    int chanceToSpawn = 10;  ///< Of a treasure, in percent.
+    float Xpos = 1;
+    std::vector<Cell> treasureGoal;  ///< One cell for each column.
+
+    // The goals, written by the board when it wakes.
+    bool isScoreGame = false;
+    int scoreToReach = 0;
+    bool isTimerGame = false;
+    float TimeGiven = 120;
+    int allowedMoves = 40;
+    bool isClearShadedGame = false;
+    bool isGetTypesGame = false;
+    std::vector<int> numToGet = std::vector<int>(colourGoalCount);  ///< By colour slot.
+    bool isTreasureGame = false;
+    int numOfTreasures = 3;
+    int maxOnScreen = 2;
+    bool ismergeGame = false;
+    int numOfmerges = 3;
+    bool isCharGame = false;
+    int numOfChar = 3;
+
+    // Progress.
+    float timeKeeper = 0;  ///< Seconds used.
+    int MergesCollected = 0;
+    int charsCollected = 0;
+    int treasuresCollected = 0;
+    int treasuresSpawned = 0;
+    bool callNewCharpiece = false;
+    bool ZovCharEscaped = false;
+    int charToCome = 0;  ///< The character's look in the goal icons.
+    std::vector<PiecePtr> CharList;
+    std::vector<PiecePtr> treasureList;  ///< Those on the board, oldest first.
+    std::vector<Cell> MyTreasurePanels;  ///< The goal cells that exist on this board.
+
+    // A goal that is met stays met, and one that the level does not have counts as met.
+    bool bscoredone = false, bshadeddone = false, btypesdone = false;
+    bool btreasuresdone = false, mergegamedone = false, CharGamedone = false;
+    bool btimedone = false, bmovesdone = false;  ///< The limit ran out on a settled board.
+    bool isGameOver = false;                     ///< The goal check and the clock stand still.
+
+    // The moves or time counter, set by the scene.
+    Ref<SceneObject> MovesNTimepatch, timeLabel, movesLabel2;
+    Ref<Label> timeText, movesText;
+
+    // The goal panel, set by the scene.
+    Ref<SceneObject> placeholderPanel;
+    std::vector<Ref<SceneObject>> CollectObjBoards;
+    Template textHolder;
+    Ref<SceneObject> treasureLabel;
+    Ref<Label> treasureText, MergeText;
+    Ref<SceneObject> scoreTag, scoreTagAlone;  ///< With nothing to collect, the first moves into the second's place.
+
+    // What the goal panel is filled with.
+    std::array<Ref<Label>, colourGoalCount> desc;
+    Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText, CharText;
+    std::vector<Ref<SceneObject>> TargetRef;  ///< The icons that cleared pieces fly to, named after their looks.
+    int KeyTargetRef = 0;
+    Vec3 treasurepos{0};
+
+    // The level-start pop-up: set by the scene, then filled.
+    Ref<SceneObject> HintTargetHolder, TargetTint, Goal_Char;
+    Template textHolder2;
+    std::array<Ref<Label>, 15> hintTargetText;
+    Ref<Label> collectTargetTxt;
+    bool IscollectObjectMode = false;
+
+    // Further objects, set by the scene.
+    Template TreassurePickUp;
+    Ref<SceneObject> TreasureArrowHolder;
+    Ref<SceneObject> shuffleBoxImg, shuffleBoxTopImg;
+    Template splPieceConvertObj;
+
+    // The goal check and the clock: WinningConditions.cpp.
+    bool CanMakeMove() const;
+    /// Looks at every goal now, without waiting for the next check.
+    bool goalsMet();
+    void collectMerge();
+    void collectChar();
+
+    // Treasures: WinningConditionsTreasure.cpp.
+    bool canSpawnTreasure() const;
+
+    // Offers: WinningConditionsOffers.cpp.
+    /// Both pay for the open offer and resume play. False, and nothing changes, when the coins are short.
+    bool GAMECONTINUE();
+    bool TIME_GAMECONTINUE();
+    void GAMEOVER(int extra);
+    void AddExtraTime(int secs);
+
+    // WinningConditionsShuffleBox.cpp.
+    void animateShuffleBox();
+
+    // The level end: WinningConditionsEnding.cpp.
+    /// Ends the level, lost (`isOverd`) or won, after `aa` seconds. Only the first start counts.
+    Routine gameOver(bool isOverd, float aa);
+    void checkGameOver();
+    void CallGameOver();
+    /// Stops the level where it stands, for a player who quits.
+    void abandon();
+    bool hasRemainingSpecials() const;
+    void popASpecialPiece();
+
+private:
+    void wake() override;
+    void start() override;
+    void update() override;
+
+    static bool boardIsSettled();
+    float secondsLeft() const { return TimeGiven - timeKeeper; }
+    int movesLeft() const;
+    void showLimit();
+    void startChecks();
+    Routine routineCheck();
+    Routine timer();
+    void checkTime();
+    void checkMoves();
+    void checkScore();
+    void checkShaded();
+    void checkNumsOfType();
+    void checkTreasures();
+    bool countsColours() const;
+    void showColourCounts();
+    bool isComplete() const;
+    void win();
+
+    // The goal panel and the counter: WinningConditionsPanel.cpp.
+    void setUpTypes();
+    SceneObject& addToPanel(const Goal& goal, Vec3 slot);
+    Ref<Label>& panelTextOf(const Goal& goal);
+    void TimeNMoveAnim();
+    void TimeNMoveAnim2();
+    void pulse(Label& count, void (WinningConditions::*afterwards)());
+    void indicateTime();
+    void indicatemoves();
+
+    // The level-start pop-up: WinningConditionsPopUp.cpp.
+    void ShowHintTarget();
+    void addCaption(bool aboveIcons);
+    void addGoalRow(const std::vector<Goal>& goals);
+    Routine hidehintTarget();
+
+    Routine collectTreasure();
+    void TreasureZov2Board();
+    void bringIn(PiecePtr treasure);
+
+    void CheckAddMovesTime();
+    Routine PopUpCheck(Limit t);
+    void resume(const char* event);
+
+    Routine showFlumber(float waitTime);
+    Routine untilAtRest(float pollInterval);
+    Routine spendLeftovers(Limit limit);
+    Routine popAllSpecials();
+    Routine finalPops();
+    bool convertTime();
+    bool convertMoves();
+    Routine randomSpecialABoard();
+    Board* getRandomBoard() const;
+    Board* firstSpecial() const;
+    void finish(bool lost);
+
+    Ref<GameManager> gm;
+    bool isEnding = false;  ///< The level's end has been asked for; nobody else may end it now.
+    float remainingTime = 0;
+    int PCountt = 0;
+};
