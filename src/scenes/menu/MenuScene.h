@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The title screen.
+void buildMenuScene(SceneObject& root);
