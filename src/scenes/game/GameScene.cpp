@@ -1,0 +1,24 @@
+#include "scenes/game/GameScene.h"
+
+#include "board/GameManager.h"
+#include "board/KelmUtils.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/game/BoardParts.h"
+
+namespace {
+constexpr Vec3 boardCentre{0, 0.3f, 0};
+}
+
+void buildGameScene(SceneObject& root) {
+    Camera& camera = root.addChild("Main Camera").add<Camera>();
+    SceneObject& board = root.addChild(KelmUtils::gmPanelName, boardCentre);
+    // The board object comes first: it hands the level to the components that wake after it.
+    GameScene scene{root, camera, board, board.add<GameManager>()};
+
+    addBackgrounds(scene);
+    addBoard(scene);
+    addBoardProps(scene);
+
+    addFloor(scene);
+}
