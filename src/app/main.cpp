@@ -1,7 +1,9 @@
 #include "app/SceneList.h"
+#include "platform/backend/Backend.h"
 #include "platform/window/Window.h"
 
 int main() {
     defineScenes();
+    Backend::connectForPlay();
     return runInWindow(startSceneName);
 }

@@ -1,0 +1,208 @@
+#include "platform/backend/AccountService.h"
+
+#include <algorithm>
+
+#include "platform/backend/Wire.h"
+
+namespace {
+
+using Wire::Json;
+using Status = AccountService::Status;
+
+constexpr std::size_t longestText = 256;
+constexpr std::size_t largestRecord = 60 << 10;
+constexpr std::size_t mostDimensions = 8;
+constexpr int mostResults = 100;
+constexpr int sessionsPerAccount = 8;
+constexpr const char* userClass = "User";
+
+constexpr const char* schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, class TEXT NOT NULL, fields TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS accounts (
+        name TEXT PRIMARY KEY, password_hash TEXT NOT NULL, email TEXT NOT NULL, record INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS sessions (token_digest TEXT PRIMARY KEY, record INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS events (
+        name TEXT NOT NULL, dimensions TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (name, dimensions));
+    COMMIT;
+)";
+
+struct Refusal {
+    Status status;
+    std::string reason;
+};
+
+AccountService::Reply toReply(const Refusal& refusal) {
+    return {refusal.status, Wire::write({{"error", refusal.reason}})};
+}
+
+void require(bool condition, const std::string& reason) {
+    if (!condition) throw Refusal{Status::BadRequest, reason};
+}
+
+bool isShortText(const Json& value) {
+    if (!value.is_string()) return false;
+    const auto& text = value.get_ref<const std::string&>();
+    return !text.empty() && text.size() <= longestText && text.find('\0') == std::string::npos;
+}
+
+bool holdsShortTexts(const Json& list) {
+    return std::all_of(list.begin(), list.end(), isShortText);
+}
+
+/// One request being answered. Each operation throws a Refusal when it will not go on.
+class Call final {
+public:
+    Call(Database& database, Secrets::Cost passwordCost, const Json& request)
+        : database_(database), passwordCost_(passwordCost), request_(request) {}
+
+    Json answer(std::string_view operation) {
+        if (operation == "signup") return signUp();
+        if (operation == "login") return logIn();
+        if (operation == "save") return save();
+        if (operation == "fetch") return {{"record", fieldsOf(ownRecord())}};
+        if (operation == "query") return query();
+        if (operation == "event") return countEvent();
+        throw Refusal{Status::Unknown, "no such operation"};
+    }
+
+private:
+    Json signUp() {
+        const std::string name = text("username");
+        const std::string password = text("password");
+        const std::string email = optionalText("email");
+        if (sql("SELECT 1 FROM accounts WHERE name = ?", name).step()) {
+            throw Refusal{Status::NameTaken, "the user name is taken"};
+        }
+        sql("INSERT INTO records (class, fields) VALUES (?, '{}')", userClass).step();
+        sql("INSERT INTO accounts VALUES (?, ?, ?, last_insert_rowid())", name,
+            Secrets::hashPassword(password, passwordCost_), email)
+            .step();
+        return Json::object();
+    }
+
+    Json logIn() {
+        const std::string password = text("password");
+        auto account = sql("SELECT record, password_hash FROM accounts WHERE name = ?", text("username"));
+        if (!account.step() || !Secrets::matchesHash(password, account.text(1))) {
+            throw Refusal{Status::NotLoggedIn, "wrong user name or password"};
+        }
+        const std::int64_t record = account.integer(0);
+        const std::string token = Secrets::newToken();
+        sql("INSERT INTO sessions VALUES (?, ?)", digestOf(token), record).step();
+        sql("DELETE FROM sessions WHERE rowid IN"
+            " (SELECT rowid FROM sessions WHERE record = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+            record, sessionsPerAccount)
+            .step();
+        return {{"session", token}, {"record", fieldsOf(record)}};
+    }
+
+    Json save() {
+        const std::int64_t record = ownRecord();
+        const Json& changes = Wire::member(request_, "fields");
+        require(changes.is_object() && Wire::toRecord(changes).fields.size() == changes.size(),
+                "fields must hold flags, 32-bit integers and texts");
+
+        Json fields = fieldsOf(record);
+        fields.update(changes);
+        const std::string stored = Wire::write(fields);
+        if (stored.size() > largestRecord) throw Refusal{Status::TooLarge, "the record would be too large"};
+        sql("UPDATE records SET fields = ? WHERE id = ?", stored, record).step();
+        return {{"saved", true}};
+    }
+
+    Json query() {
+        const std::string className = text("class");
+        if (className == userClass) ownRecord();  // players are shown to players only
+
+        auto rows = sql(R"(
+            SELECT fields FROM records WHERE class = ?1
+            AND (?2 = '' OR EXISTS (SELECT 1 FROM json_each(fields) WHERE key = ?2))
+            AND (?3 = '' OR EXISTS (SELECT 1 FROM json_each(fields)
+                                    WHERE key = ?3 AND value IN (SELECT value FROM json_each(?4))))
+            ORDER BY id LIMIT ?5)",
+                        className, optionalText("having"), optionalText("where"), textList("isOneOf"), mostResults);
+        Json results = Json::array();
+        while (rows.step()) results.push_back(Json::parse(rows.text(0)));
+        return {{"results", results}};
+    }
+
+    Json countEvent() {
+        const Json& dimensions = Wire::member(request_, "dimensions");
+        require(dimensions.is_object() && dimensions.size() <= mostDimensions && holdsShortTexts(dimensions),
+                "dimensions must hold a few short texts");
+        sql("INSERT INTO events VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", text("name"),
+            Wire::write(dimensions))
+            .step();
+        return Json::object();
+    }
+
+    // The session alone decides whose record is meant: a request has no way to name another.
+    std::int64_t ownRecord() {
+        auto session = sql("SELECT record FROM sessions WHERE token_digest = ?", digestOf(optionalText("session")));
+        if (!session.step()) throw Refusal{Status::NotLoggedIn, "not logged in"};
+        return session.integer(0);
+    }
+
+    Json fieldsOf(std::int64_t record) {
+        auto row = sql("SELECT fields FROM records WHERE id = ?", record);
+        return row.step() ? Json::parse(row.text(0)) : Json::object();
+    }
+
+    static std::string digestOf(const std::string& token) { return Secrets::digest("session", token); }
+
+    std::string text(const char* key) const {
+        const Json& value = Wire::member(request_, key);
+        require(isShortText(value), std::string(key) + " must be a short text");
+        return value.get<std::string>();
+    }
+
+    std::string optionalText(const char* key) const {
+        const Json& value = Wire::member(request_, key);
+        return value.is_null() || value == "" ? std::string() : text(key);
+    }
+
+    std::string textList(const char* key) const {
+        const Json& list = Wire::member(request_, key);
+        if (list.is_null()) return "[]";
+        require(list.is_array() && holdsShortTexts(list), std::string(key) + " must be a list of short texts");
+        return Wire::write(list);
+    }
+
+    template <class... Values>
+    Statement sql(const char* statementText, const Values&... values) {
+        auto statement = database_.prepare(statementText);
+        statement.bind(values...);
+        return statement;
+    }
+
+    Database& database_;
+    Secrets::Cost passwordCost_;
+    const Json& request_;
+};
+
+}  // namespace
+
+AccountService::AccountService(const std::string& file, Secrets::Cost passwordCost)
+    : database_(file), passwordCost_(passwordCost) {
+    database_.execute(schema);
+}
+
+AccountService::Reply AccountService::handle(std::string_view operation, std::string_view json) {
+    if (json.size() > largestRequest) return toReply({TooLarge, "the request is too large"});
+    const Json request = Wire::parse(json);
+    if (!request.is_object()) return toReply({BadRequest, "the request is not a JSON object"});
+
+    const std::lock_guard lock(mutex_);
+    try {
+        Json answer;
+        database_.transaction([&] { answer = Call(database_, passwordCost_, request).answer(operation); });
+        return {Ok, Wire::write(answer)};
+    } catch (const Refusal& refusal) {
+        return toReply(refusal);
+    } catch (const std::exception&) {
+        return toReply({Broken, "the store cannot be used"});
+    }
+}

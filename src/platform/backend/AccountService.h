@@ -1,0 +1,42 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/Secrets.h"
+#include "platform/storage/Database.h"
+
+/// The backend itself: accounts, their records and the analytics counts, in one database file.
+/// It answers JSON with JSON (docs/backend.md), inside the game or behind crumbleton-backend.
+/// It trusts no request, and one that it refuses changes nothing. Safe to call from any thread.
+class AccountService final {
+public:
+    static constexpr std::size_t largestRequest = 64 << 10;
+
+    /// The HTTP statuses of its replies.
+    enum Status {
+        Ok = 200,
+        BadRequest = 400,
+        NotLoggedIn = 401,
+        Unknown = 404,
+        NameTaken = 409,
+        TooLarge = 413,
+        Broken = 500
+    };
+
+    struct Reply {
+        Status status;
+        std::string json;
+    };
+
+    /// Throws DatabaseError when the file cannot be opened.
+    AccountService(const std::string& file, Secrets::Cost passwordCost);
+
+    Reply handle(std::string_view operation, std::string_view json);
+
+private:
+    std::mutex mutex_;
+    Database database_;
+    Secrets::Cost passwordCost_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// A button of the more-games page, named after its number.
+class TryitButton final : public Component {
+public:
+    int no = 0;
+
+    void hideFreeLivesBG();
+
+private:
+    void wake() override;
+    void onClick() override;
+};

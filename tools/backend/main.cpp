@@ -1,0 +1,83 @@
+// crumbleton-backend: the game's account service as a web server. See docs/backend.md.
+
+#include <httplib.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/backend/AccountService.h"
+
+namespace {
+
+constexpr const char* jsonType = "application/json";
+constexpr std::string_view apiPath = "/api/";
+
+// Turned away before any of the body is read, so that only the size-limited route below reads one.
+httplib::Server::HandlerResponse refuseOtherRequests(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST" && request.path.starts_with(apiPath) &&
+        request.get_header_value("Content-Type").starts_with(jsonType)) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = AccountService::BadRequest;
+    response.set_content(R"({"error":"post JSON to /api/OPERATION"})", jsonType);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+void answer(AccountService& service, const httplib::Request& request, httplib::Response& response,
+            const httplib::ContentReader& readBody) {
+    // Reading stops just past the limit, which is enough for the service to refuse the request.
+    std::string body;
+    const bool whole = readBody([&](const char* bytes, std::size_t count) {
+        body.append(bytes, count);
+        return body.size() <= AccountService::largestRequest;
+    });
+    if (!whole && body.size() <= AccountService::largestRequest) body.clear();
+
+    const AccountService::Reply reply = service.handle(request.path.substr(apiPath.size()), body);
+    response.status = reply.status;
+    response.set_content(reply.json, jsonType);
+}
+
+int serve(AccountService& service, const std::string& host, int port) {
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);  // the unread rest of a refused body must not pass for a request
+    server.set_socket_options([](socket_t socket) {
+        // Not the library's default, which would let a second server share the port unnoticed.
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    server.set_pre_routing_handler(refuseOtherRequests);
+    server.Post(R"([\s\S]*)",
+                [&](const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& readBody) { answer(service, request, response, readBody); });
+
+    const int bound = port == 0 ? server.bind_to_any_port(host) : server.bind_to_port(host, port) ? port : -1;
+    if (bound < 0) {
+        std::cerr << "Cannot listen on " << host << ':' << port << '\n';
+        return EXIT_FAILURE;
+    }
+    std::cout << "Listening on http://" << host << ':' << bound << std::endl;
+    return server.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file;
+    std::string host = "127.0.0.1";
+    int port = 0;
+
+    CLI::App options("Keeps Crumbleton's accounts, progress and analytics.");
+    options.add_option("--db", file, "The database file; made when missing")->required();
+    options.add_option("--port", port, "The port; 0 takes any free one")->required()->check(CLI::Range(0, 65535));
+    options.add_option("--host", host, "The address to listen on")->capture_default_str();
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        AccountService service(file, Secrets::Cost::Strong);
+        return serve(service, host, port);
+    } catch (const DatabaseError& error) {
+        std::cerr << "Cannot use " << file << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
