@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "services/StoreManager.h"
+
+/// A button of the power strip, on an object named after its power's key. A tap selects or deselects the power,
+/// offers more of it, or says when it unlocks. The board applies whichever power is selected.
+class Extrapack_btns final : public Component {
+public:
+    static constexpr const char* noPower = "None";
+
+    static inline std::string selectedPowerIs = noPower;
+    static inline std::string powerOnpanel = noPower;
+    /// 1 for the selected slot.
+    static inline std::array<int, PowerSlot::Count> clickcount{};
+
+    /// The buy box's Yes.
+    static void ConformPurchasesBooster();
+    static void ClearPurchases() { selectedPowerIs = noPower; }
+    /// Puts out the highlights; the selected key stays.
+    static void clearSelections();
+    /// The same, with the counts shown afresh.
+    static void commonCodeForPowerUps();
+
+private:
+    void start() override;
+    void onClick() override;
+    static void toggle(int slot);
+};
