@@ -16,6 +16,8 @@ class WinningConditions;
 /// It joins the answers of its piece and its panel into the rules of play, and lives as long as its GameManager.
 class Board final {
 public:
+    static constexpr float defaultScale = 1.93f;  ///< What fitting a piece into its cell comes to in the game scene.
+
     static inline bool IsShuffling = false;  ///< Freezes both board loops and the player's slides.
     static inline int setDelaycount = 0;     ///< Goal flights since the last swap.
 
@@ -75,6 +77,8 @@ public:
     bool causesLandslideEffect() const;
     bool allowGravity() const;
     bool replacementNeeded() const;
+    /// Empty, with nothing on its way and nothing still to hit it.
+    bool isVacant() const { return !isFilled() && !isFalling && !isBeingDelayed && pendingHits == 0; }
     bool canBeMatched(bool fromSuggestPiece = false) const;
     bool preStartMatched() const;
 
@@ -112,7 +116,7 @@ public:
 private:
     void createScoreLabel();
     bool firePower();
-    void countCaughtCharacter();
+    void catchCharacter();
 
     // Goal flights: BoardFlights.cpp.
     void flyToGoals();

@@ -180,4 +180,61 @@ public:
     BoardList getBoardsFromDistance(const Board& point, int distMin, int distMax);
     static Cell hexUnsquiggleArray(Cell cell);
     static Vec3 hexGetCalcVector(Cell cell);
+
+private:
+    Routine activobj(Cell cell);
+
+    bool placeBooster(int pieceCode);
+    Vec3 cellCentre(Cell cell) const;
+    void removeStartingMatches();
+    void createSpares();
+
+    bool askMerge(Board& origin, Board& target, bool execute);
+    void tradePieces(Board& first, Board& second);
+    bool standsInLine(const Board& cell) const;
+    void spendFreeSwitch();
+    Routine switchPositions(Board& first, Board& second, Mover mover);
+    Routine revertMove(Board& first, Board& second);
+    Routine mergePiecesRoutine(Board& first, Board& second, bool both);
+
+    Routine boardCheckLooper();
+    void fillStarBar(int points);
+
+    /// Waits while the board counts as busy, and with a cell given, while gravity leaves that cell alone.
+    Routine keepBusy(float time, Board* heldCell = nullptr);
+    Routine destroyInTimeRoutine(Board& cell, float delay, int mScore);
+    Routine destroyInTimeMarkedRoutine(Board& cell, float delay, int mScore);
+    Routine lockJustCreatedRoutine(PiecePtr piece, float time);
+    Routine destZov(PiecePtr piece);
+
+    struct NewPiece {
+        PieceDefinition* kind;
+        int skin;
+    };
+    Routine updater();
+    Routine movePieces(Board& target);
+    Routine animateMove(Board& cell);
+    Routine spawnNew(Board& cell, Vec3 spawnPoint);
+    Routine appearModePieces(Board& cell);
+    Board* aimGravity(const Board& target);
+    Board* sideSource(const Board& cell) const;
+    void slideInto(Board& target, Board& blocker);
+    void pullPiece(Board& source, Board& target);
+    float stepTime(int cellsToGo) const;
+    void endStep(Board& cell, int cellsToGo);
+    NewPiece chooseNewPiece(Cell cell);
+
+    bool isAtRest() const;
+    void searchForMove();
+    Routine suggestPiece();
+    void suggestPieceScaler(float val, SceneObject& go) const;
+    void stopHint();
+    Routine resetBoard();
+    static Routine makeShuffleFalse(float waitTime);
+
+    Vec3 gravityVector{0};
+    std::array<BoardDirection, 3> bd{};  ///< The two sides a piece may slide in from, then the way it falls.
+    int busyCount = 0;
+    Vec3 pieceOriginalSize{Board::defaultScale};
+    bool isHintPulsing = false;
 };

@@ -48,6 +48,8 @@ public:
     void resetMe(PieceDefinition* pieceType, int skinNum);
     /// Changes the kind and keeps the colour. A character converted this way counts as caught.
     void specialMe(PieceDefinition* specialType);
+    /// Tells the goal tracker that a character is caught, and whether another is due.
+    static void countCaughtCharacter();
 
 private:
     int choosePooledSkin();

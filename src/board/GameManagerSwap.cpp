@@ -1,0 +1,145 @@
+// The player's move: two pieces merge, or trade places and are swapped back unless they make a line.
+
+#include "board/GameManager.h"
+
+#include "board/BoardPanel.h"
+#include "board/CustomAnimations.h"
+#include "board/KelmRelay.h"
+#include "board/PieceTracker.h"
+#include "metagame/BoosterStrip.h"
+#include "metagame/ExtraPack.h"
+#include "metagame/Extrapack_btns.h"
+#include "pieces/Zov_charpiece.h"
+#include "services/AudioPlayer.h"
+#include "services/StoreManager.h"
+
+namespace {
+
+bool isFreeToMove(const Board& cell) {
+    if (!cell.panel->isSwitchable() || cell.isFalling || !cell.isFilled()) return false;
+    const PieceTracker* tracker = cell.piece->tracker();
+    return tracker && tracker->isEnabled();
+}
+
+void comeToRest(Board& first, Board& second) {
+    first.isFalling = second.isFalling = false;
+    first.isActive = second.isActive = true;
+}
+
+}  // namespace
+
+bool GameManager::canSwap(Cell pos, Cell partner) const {
+    if (!canMove || (moveOnlyAfterSettle && !checkedPossibleMove)) return false;
+    return board.contains(partner) && isFreeToMove(board[pos]) && isFreeToMove(board[partner]);
+}
+
+void GameManager::draggedFromHere(Cell pos, Cell partner, Mover mover) {
+    if (!canSwap(pos, partner)) return;
+    if (askMerge(board[pos], board[partner], /*execute=*/true)) {
+        ++moves;
+        playerMadeAMove();
+    } else {
+        startRoutine(switchPositions(board[pos], board[partner], mover));
+    }
+}
+
+bool GameManager::askMerge(Board& origin, Board& target, bool execute) {
+    const Cell from = origin.arrayRef;
+    const Cell to = target.arrayRef;
+    GamePiece& dragged = *origin.piece;
+    GamePiece& partner = *target.piece;
+    return dragged.pd->powerMatched(from, to, execute, *dragged.pd, *partner.pd) ||
+           partner.pd->powerMatched(from, to, execute, *partner.pd, *dragged.pd) ||
+           dragged.pd->powerMatched(from, to, execute, dragged, partner) ||
+           partner.pd->powerMatched(from, to, execute, partner, dragged);
+}
+
+void GameManager::tradePieces(Board& first, Board& second) {
+    first.isFalling = second.isFalling = true;
+    PiecePtr leaving = first.piece;
+    first.setPiece(second.piece);
+    second.setPiece(std::move(leaving));
+}
+
+// A colourless special has a colour slot too, but it completes no line.
+bool GameManager::standsInLine(const Board& cell) const {
+    if (!cell.canBeMatched(/*fromSuggestPiece=*/true)) return false;
+    // Whichever way the piece came, the first of these counts both sides of every axis but the upright one,
+    // and the second both sides of that.
+    const int colour = cell.piece->slotNum;
+    return checkThisPosition(&cell, colour, Check::UP) || checkThisPosition(&cell, colour, Check::LEFT);
+}
+
+Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
+    const bool isClimb = mover == Mover::Character;
+    if (isClimb) PieceTracker::EnemyMove = true;
+    Board::setDelaycount = 0;
+    audioScript->switchDropSoundFx.play();
+    tradePieces(first, second);
+    first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await seconds(gemSwitchSpeed);
+
+    if (isClimb) PieceTracker::EnemyMove = false;
+    const bool makesLine = standsInLine(first) || standsInLine(second);
+    const bool isFreeSwitch = !isClimb && ExtraPack::Switchfreely;
+    if (!makesLine && !isClimb && !isFreeSwitch) {
+        co_await revertMove(first, second);
+        co_return;
+    }
+
+    comeToRest(first, second);
+    Zov_charpiece::switchChar = makesLine;
+    if (makesLine) {
+        ++moves;
+    } else if (isFreeSwitch) {
+        startRoutine(animScript->HandAnimSwitchFree(first.position, second.position));
+    }
+    playerMadeAMove();
+    if (isFreeSwitch) spendFreeSwitch();
+}
+
+Routine GameManager::revertMove(Board& first, Board& second) {
+    audioScript->badMoveSoundFx.play();
+    canMove = false;
+    tradePieces(first, second);
+    first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await seconds(gemSwitchSpeed);
+
+    comeToRest(first, second);
+    canMove = gameState == GameState::GameActive;
+}
+
+void GameManager::spendFreeSwitch() {
+    --ExtraPack::powerPacks[PowerSlot::FreeSwitch];
+    commonCodeForPowerUps();
+    StoreManager::saveBoosterArray(ExtraPack::powerPacks);
+    ExtraPack::Switchfreely = false;
+}
+
+void GameManager::commonCodeForPowerUps() {
+    if (BoosterStrip::obj) BoosterStrip::obj->HiLightDownToNorm();
+    ExtraPack::updatePowerpackText();
+    Extrapack_btns::clearSelections();
+}
+
+void GameManager::playerMadeAMove() {
+    KelmRelay::isStabled = false;
+    PlayerMadeAMoveCheck = true;
+    if (movingResetsCombo) KelmRelay::onComboEnd();
+    KelmRelay::onPlayerMove();
+    notifyBoardHasChanged();
+}
+
+void GameManager::mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
+    startRoutine(mergePiecesRoutine(board[arrayRef1], board[arrayRef2], both));
+}
+
+Routine GameManager::mergePiecesRoutine(Board& first, Board& second, bool both) {
+    tradePieces(first, second);
+    if (both) first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await seconds(gemSwitchSpeed);
+    first.isFalling = second.isFalling = false;
+}
