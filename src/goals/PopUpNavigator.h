@@ -18,7 +18,6 @@ public:
     // Set by the scene.
     Ref<SceneObject> blackbg;
     Ref<Label> totalcoins, TotCoins;                   ///< Children of the no-moves and the no-time offer.
-    Ref<SceneObject> movesCoinsShort, timeCoinsShort;  ///< Their "not enough coins" notices.
     Ref<SceneObject> LevelFailBg;                      ///< A child of the level-fail page.
     Ref<Label> LEVELNO;
     Ref<SceneObject> sound_on, sound_off, music_on, music_off;
@@ -42,6 +41,8 @@ public:
 
     /// Opens the fly-out, or closes it while `OnExit` is set.
     void ShowExitButtons();
+    /// Takes the fly-out and the quit board away, for an offer or the end of the level.
+    void closePauseMenus();
     void SoundOff();
     void SoundOn();
     void MusicOff();
@@ -58,10 +59,9 @@ private:
     void wake() override;
     void start() override;
 
-    void openOffer(Label& coins, SceneObject& shortNotice, const char* historyName);
-    void closeOfferIf(bool paid, SceneObject& shortNotice);
-    void closePauseMenus();
-    void reopen(const std::string& historyName);
+    void openOffer(Label& coins, const char* historyName);
+    void closeOfferIf(bool paid);
+    static void showPurse();
     void switchSound(bool on);
     void switchMusic(bool on);
 

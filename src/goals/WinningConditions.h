@@ -114,13 +114,18 @@ public:
     bool CanMakeMove() const;
     /// Looks at every goal now, without waiting for the next check.
     bool goalsMet();
+    /// The entries of `numToGet` that stand for colours of this level.
+    int colourSlotsInPlay() const;
     void collectMerge();
     void collectChar();
 
     // Treasures: WinningConditionsTreasure.cpp.
     bool canSpawnTreasure() const;
+    int treasuresLeft() const;
 
     // Offers: WinningConditionsOffers.cpp.
+    /// An offer is due or open, and has been neither paid nor turned down.
+    bool awaitsAnswer() const { return isoutofMovesAndTime && !isEnding; }
     /// Both pay for the open offer and resume play. False, and nothing changes, when the coins are short.
     bool GAMECONTINUE();
     bool TIME_GAMECONTINUE();
@@ -160,12 +165,12 @@ private:
     void checkTreasures();
     bool countsColours() const;
     void showColourCounts();
-    bool isComplete() const;
+    void showMovesLeft();
     void win();
 
     // The goal panel and the counter: WinningConditionsPanel.cpp.
     void setUpTypes();
-    SceneObject& addToPanel(const Goal& goal, Vec3 slot);
+    void addToPanel(const Goal& goal, Vec3 slot);
     Ref<Label>& panelTextOf(const Goal& goal);
     void TimeNMoveAnim();
     void TimeNMoveAnim2();
@@ -181,6 +186,8 @@ private:
 
     Routine collectTreasure();
     void TreasureZov2Board();
+    /// Collects every treasure that rests on a goal cell. False when there was none.
+    bool bringInTreasures();
     void bringIn(PiecePtr treasure);
 
     void CheckAddMovesTime();
@@ -190,7 +197,6 @@ private:
     Routine showFlumber(float waitTime);
     Routine untilAtRest(float pollInterval);
     Routine spendLeftovers(Limit limit);
-    Routine popAllSpecials();
     Routine finalPops();
     bool convertTime();
     bool convertMoves();

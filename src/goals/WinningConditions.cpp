@@ -1,0 +1,226 @@
+#include "goals/WinningConditions.h"
+
+#include <algorithm>
+
+#include "board/DruskLevelParserXML.h"
+#include "board/GameManager.h"
+#include "board/KelmRelay.h"
+#include "metagame/onMouseDownFun.h"
+#include "pieces/SpecialFive.h"
+#include "pieces/TimerBombPiece.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/render/Label.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "services/FadeImage.h"
+#include "services/StoreManager.h"
+
+namespace {
+
+constexpr int characterLooks = 3;
+constexpr int fewMoves = 5;
+constexpr float fewSeconds = 6;
+constexpr float colourCheckDelay = 1;
+constexpr const char* checksTag = "checks";
+
+void show(SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void show(Label* label, bool shown) {
+    if (label) label->object().setActive(shown);
+}
+
+/// Shows what is left of a merge or character goal and keeps its lifetime tally. True once nothing is left.
+bool countDown(Label* text, int wanted, int collected, const std::string& tallyKey) {
+    if (!text) return true;
+    text->setNumber(std::max(wanted - collected, 0));
+    if (collected > 0) Prefs::setInt(tallyKey, Prefs::getInt(tallyKey) + 1);
+    return collected >= wanted;
+}
+
+}  // namespace
+
+void WinningConditions::wake() {
+    obj = this;
+    gm = object().get<GameManager>();
+    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+}
+
+void WinningConditions::start() {
+    charToCome = Random::range(0, characterLooks);
+    Maxlevelplayed = isoutofMovesAndTime = islevelfinish = false;
+    onMouseDownFun::EndCLick = false;
+
+    TimeNMoveAnim();
+    showLimit();
+    show(treasureLabel, isTreasureGame);
+    show(treasureText, isTreasureGame);
+    if (isGetTypesGame && !Scenes::find("CollectGamePanel"))
+        Log::error(
+            "you have moved/renamed the left panel for \"Get types\" game.please revise Winning Conditions script!");
+
+    setUpTypes();
+    ShowHintTarget();
+    collectMerge();
+    collectChar();
+
+    if (isTreasureGame) startRoutine(collectTreasure());
+    startChecks();
+}
+
+// A check comes round only every second or two, and the player expects a move to count at once.
+void WinningConditions::update() {
+    if (countsColours()) showColourCounts();
+    if (isMaxMovesGame && !isEnding) showMovesLeft();
+}
+
+void WinningConditions::showLimit() {
+    show(timeLabel, isTimerGame);
+    show(timeText, isTimerGame);
+    show(movesLabel2, !isTimerGame);
+    show(movesText, !isTimerGame);
+    if (timeText) timeText->text = fmt::format("{}", secondsLeft());
+}
+
+void WinningConditions::startChecks() {
+    stopRoutines(checksTag);
+    startRoutine(routineCheck(), checksTag);
+    startRoutine(timer(), checksTag);
+}
+
+bool WinningConditions::boardIsSettled() {
+    return KelmRelay::isStabled && !SpecialFive::BoardShouldNotStable;
+}
+
+int WinningConditions::movesLeft() const {
+    return allowedMoves - gm->moves;
+}
+
+bool WinningConditions::CanMakeMove() const {
+    return isTimerGame ? secondsLeft() > 0 : movesLeft() > 0 && !TimerBombPiece::TimerStop;
+}
+
+Routine WinningConditions::routineCheck() {
+    while (!isGameOver) {
+        if (isTimerGame) checkTime();
+        checkScore();
+        if (isMaxMovesGame && !isTimerGame) checkMoves();
+        checkShaded();
+        if (countsColours()) {
+            co_await seconds(colourCheckDelay);
+            if (isGameOver) break;
+            if (isTimerGame) checkTime();
+        }
+        checkNumsOfType();
+        checkTreasures();
+
+        if (boardIsSettled()) {
+            // The score and the glass may have moved on during the wait above; a won level must never see an offer.
+            if (!goalsMet()) {
+                CheckAddMovesTime();
+            } else if (gm->currentCombo == 0) {
+                win();
+            }
+        }
+        co_await seconds(checkSpeed);
+    }
+}
+
+Routine WinningConditions::timer() {
+    while (!isGameOver) {
+        if (!GameManager::gamePaused && timeKeeper < TimeGiven) timeKeeper += 1;
+        co_await seconds(1);
+    }
+}
+
+void WinningConditions::checkTime() {
+    if (GameManager::gamePaused) return;
+    const float left = secondsLeft();
+    if (left <= 0 && boardIsSettled()) btimedone = true;
+    if (!timeText) return;
+    if (left > 0 && left < fewSeconds) pulse(*timeText, &WinningConditions::indicateTime);
+    timeText->text = fmt::format("{}", std::max(left, 0.f));
+}
+
+void WinningConditions::checkMoves() {
+    const int left = movesLeft();
+    if (left <= 0 && boardIsSettled()) {
+        GameManager::gamePaused = true;
+        bmovesdone = true;
+        Log::info("movesover");
+    }
+    if (movesText && left > 0 && left <= fewMoves) pulse(*movesText, &WinningConditions::indicatemoves);
+}
+
+void WinningConditions::showMovesLeft() {
+    if (movesText) movesText->setNumber(std::max(movesLeft(), 0));
+}
+
+void WinningConditions::checkScore() {
+    if (!isScoreGame || gm->score >= scoreToReach) bscoredone = true;
+}
+
+void WinningConditions::checkShaded() {
+    if (!isClearShadedGame || DruskLevelParserXML::currentLevelVo.ShaddedpanelCount <= 0) bshadeddone = true;
+}
+
+void WinningConditions::checkTreasures() {
+    if (!isTreasureGame || treasuresLeft() == 0) btreasuresdone = true;
+}
+
+// On a rescue level the colours only help the animal.
+bool WinningConditions::countsColours() const {
+    return isGetTypesGame && !DruskLevelParserXML::isanimalRescueGame;
+}
+
+int WinningConditions::colourSlotsInPlay() const {
+    return std::min({gm->NumOfActiveType, colourGoalCount, static_cast<int>(numToGet.size())});
+}
+
+void WinningConditions::checkNumsOfType() {
+    if (countsColours())
+        for (int colour = 0; colour < colourSlotsInPlay(); ++colour)
+            if (gm->matchCount[colour] < numToGet[colour]) return;
+    btypesdone = true;
+}
+
+void WinningConditions::showColourCounts() {
+    for (int colour = 0; colour < colourSlotsInPlay(); ++colour) {
+        const int left = numToGet[colour] - gm->matchCount[colour];
+        const std::string text = fmt::format("{} ", std::max(left, 0));
+        if (desc[colour]) desc[colour]->text = text;
+        if (hintTargetText[colour] && left > 0) hintTargetText[colour]->text = text;
+    }
+}
+
+void WinningConditions::collectMerge() {
+    if (!ismergeGame || countDown(MergeText, numOfmerges, MergesCollected, StoreManager::CherryUsed))
+        mergegamedone = true;
+}
+
+void WinningConditions::collectChar() {
+    Log::info("characters caught: {} of {}", charsCollected, numOfChar);
+    if (!isCharGame || countDown(CharText, numOfChar, charsCollected, StoreManager::ClimbingUsed)) CharGamedone = true;
+}
+
+bool WinningConditions::goalsMet() {
+    checkScore();
+    checkShaded();
+    checkNumsOfType();
+    checkTreasures();
+
+    const LevelVO& level = DruskLevelParserXML::currentLevelVo;
+    const bool obstaclesLeft = std::max({level.rockCount, level.lockCount, level.FrozenCount, level.BearCount}) > 0;
+    return bscoredone && bshadeddone && btypesdone && btreasuresdone && mergegamedone && CharGamedone &&
+           !obstaclesLeft && !DruskLevelParserXML::isanimalRescueGame;
+}
+
+void WinningConditions::win() {
+    if (isEnding) return;
+    islevelfinish = true;
+    gm->canMove = false;
+    startRoutine(gameOver(/*isOverd=*/false, 0));
+    Log::info("lvlcomplete");
+}
