@@ -10,6 +10,9 @@
 /// down it as the player drags.
 class ChallengeModeCam final : public Component {
 public:
+    /// The local x of the eye, and of every segment.
+    static constexpr float eyeX = -0.3f, segmentX = -2;
+
     static inline int DailyChallengeTotlevels = 20;
 
     // Set by the scene, which also puts the first segment into `pieces`.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/LevelVO.h"
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
 
 class Label;
@@ -13,6 +14,10 @@ class TargetBoard final : public Component {
 public:
     static inline const std::string HintKEY = "Hintkey";
     static inline const std::string NotifKey = "NotifKey";
+
+    /// The local places that the board gives to `Settings` and `BlackImage`.
+    static constexpr Vec3 settingsPlace{5.93f, 1, -9.022213f};
+    static constexpr Vec2 backdropPlace{0.12f, -0.269f};
 
     static inline Ref<TargetBoard> obj;
     /// The level whose board was opened last. The game scene reads it after the map is gone.
