@@ -47,11 +47,11 @@ private:
     void liftCells(const TutorialStep& step);
     void putCellsBack();
     void dismissStep();
-    Routine goOnAfterSwap();
+    Routine goOnWhenSettled();
     void endSequence();
 
     Ref<SceneObject> Moparent;
-    std::vector<Lifted> lifted_;
+    std::vector<Lifted> highlightobjects;  ///< What the current step has pulled in front of the backdrop.
     Ref<BoxCollider> lockedCollider_;
     bool awaitingPlayer_ = false;
     std::optional<int> movesBeforeSwap_;  ///< Set while a step shows a swap.

@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "board/Cell.h"
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
-#include "tutorials/HelpOf.h"
+#include "tutorials/HelpLayout.h"
 
-/// A looping demonstration of one match or merge on a board of 5 by 4 cells. It only borrows the game's piece looks and
-/// effects, and draws its layout once, so that every loop is the same.
+/// A looping demonstration of one match or merge on a little board. It only borrows the game's piece looks and effects,
+/// and draws its layout once, so that every loop is the same. Pieces and effects alike follow this object's scale.
 class Help final : public Component {
 public:
     // Set by the template.
@@ -30,6 +29,7 @@ private:
     void onEnable() override;
 
     void play();
+    Routine effectRoutine();
     Routine destroyEffectThree();
     Routine destroyEffectPower(int powerNumber);
     Routine destroyEffectPowerUse(int powerNumber);
@@ -38,15 +38,13 @@ private:
     Routine convertToSpecial(int powerNo, float waitTime, std::size_t pieceNo);
     Routine replaySoon();
 
-    SceneObject& addPiece(int kind, Vec3 at);
-    void addEffect(const Template& effect, Vec3 at);
-    /// Hides the piece under an effect.
-    void clear(SceneObject& piece, const Template& effect);
+    SceneObject& addPiece(int kind, Cell cell);
+    /// The effect with which a piece of that kind goes.
+    void addEffect(int kind, Vec3 at);
+    void clear(SceneObject& piece, int kind);
 
+    HelpLayout layout_;
     Ref<SceneObject> piecesParent;
-    std::vector<Vec3> piecesPositions, piecesTempPositions;
-    Ref<SceneObject> slidingPiece;
-    Vec3 slideTarget{0};
     std::vector<Ref<SceneObject>> fivePowerAnims;
     bool isInstantiated = false;
 };

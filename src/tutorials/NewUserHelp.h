@@ -28,7 +28,8 @@ public:
     Vec3 usualOkPosition{0};
 
     Ref<SceneObject> messagebox;  ///< The box that is up, if any.
-    std::vector<Ref<SceneObject>> highlightobjects;
+
+    void showOkPicture(std::size_t index);
 
 private:
     void wake() override { mee = this; }

@@ -66,6 +66,12 @@ void FullScreenAdvert::close() {
     stopAllRoutines();
     removeCard();  // the end of its camera gives the input back
     onClosed();
+    if (retired_) object().destroy();
+}
+
+void FullScreenAdvert::retire() {
+    retired_ = true;
+    if (!card_) object().destroy();
 }
 
 void RewardedVideo::onShown() {

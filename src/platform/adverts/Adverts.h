@@ -57,12 +57,16 @@ public:
     /// Does nothing unless it is loaded and no other full-screen advert is showing.
     void show();
     void close();
+    /// Destroys its object: now or, while the player is looking at it, once it is closed.
+    void retire();
 
 protected:
     virtual void onShown() = 0;
 
 private:
     static inline Ref<FullScreenAdvert> showing_;
+
+    bool retired_ = false;
 };
 
 /// A page between two levels. It is good for one showing.
