@@ -138,8 +138,8 @@ void LcAnim::ShowScore() {
 void LcAnim::popStar(int rank) {
     if (RPlayer::obj) RPlayer::obj->PlayClip(GeneralClip::FirstStar + rank);
     SceneObject& star = *std::array{Star1, Star2, Star3}[rank];
-    const Callback next = std::array{Callback{this, &LcAnim::ShowStars2}, Callback{this, &LcAnim::ShowStars3},
-                                     Callback{}}[rank];
+    const Callback next =
+        std::array{Callback{this, &LcAnim::ShowStars2}, Callback{this, &LcAnim::ShowStars3}, Callback{}}[rank];
     Tween::scaleTo(star, Axes::onlyXY(2, 2), {.time = 0.3f});
     Tween::scaleTo(star, Axes::onlyXY(1, 1), {.time = 0.3f, .delay = 0.2f, .onComplete = next});
     Effect_posi = std::array{StarEff_1_posi, StarEff_2_posi, StarEff_3_posi}[rank];

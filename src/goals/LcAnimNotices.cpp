@@ -47,7 +47,8 @@ constexpr std::array<PowerNotice, 5> powerNotices{{
 }};
 
 void slidePowerNotice(SceneObject& notice, float y) {
-    Tween::moveTo(notice, Axes::onlyY(y), {.time = 0.8f, .delay = 0.1f, .ease = Ease::InOutBack, .space = Space::Local});
+    Tween::moveTo(notice, Axes::onlyY(y),
+                  {.time = 0.8f, .delay = 0.1f, .ease = Ease::InOutBack, .space = Space::Local});
 }
 
 void showFriends(bool shown) {

@@ -17,8 +17,8 @@ public:
 
     // Set by the scene.
     Ref<SceneObject> blackbg;
-    Ref<Label> totalcoins, TotCoins;                   ///< Children of the no-moves and the no-time offer.
-    Ref<SceneObject> LevelFailBg;                      ///< A child of the level-fail page.
+    Ref<Label> totalcoins, TotCoins;  ///< Children of the no-moves and the no-time offer.
+    Ref<SceneObject> LevelFailBg;     ///< A child of the level-fail page.
     Ref<Label> LEVELNO;
     Ref<SceneObject> sound_on, sound_off, music_on, music_off;
     Ref<SceneObject> musicBtn, soundBtn, Exit;  ///< Children of the fly-out.
