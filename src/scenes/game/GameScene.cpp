@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/LevelDisplay.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
@@ -21,4 +22,5 @@ void buildGameScene(SceneObject& root) {
     addBoardProps(scene);
 
     addFloor(scene);
+    addLevelDisplay(scene);
 }

@@ -1,0 +1,66 @@
+#include "scenes/game/LevelDisplay.h"
+
+#include "board/GameManager.h"
+#include "goals/PopUpNavigator.h"
+#include "goals/VisualManager.h"
+#include "goals/WinningConditions.h"
+#include "platform/render/ParticleEmitter.h"
+
+namespace {
+
+constexpr float hudDepth = -0.3f;
+constexpr float goalPopUpDepth = GameDepth::pages;
+constexpr float backdropDepth = GameDepth::pages - 12;
+constexpr float pageDepth = backdropDepth - 1;
+constexpr int widestBoard = 9;
+
+void tune(WinningConditions& tracker, SceneObject& root) {
+    tracker.isMaxMovesGame = true;
+    for (int column = 0; column < widestBoard; ++column) tracker.treasureGoal.push_back({column, 0});
+    tracker.TreasureArrowHolder = root.addChild("TreasureArrows");
+    tracker.TreassurePickUp = {
+        "TreasureArrow", [](SceneObject& arrow) { arrow.add<SpriteRenderer>(Sprite("panels/treasure_arrow", 1)); }};
+}
+
+}  // namespace
+
+void addLevelDisplay(GameScene& scene) {
+    auto& tracker = *scene.board.get<WinningConditions>();
+    auto& texts = *scene.board.get<VisualManager>();
+    const auto layer = [&](std::string name, float depth) {
+        return Ui::inGame(scene.root).group(std::move(name), {}, depth);
+    };
+
+    tune(tracker, scene.root);
+    addHud(layer("Hud", hudDepth), tracker, texts);
+    addScoreBar(layer("ScoreBar", 0), texts);
+    addComboBanners(layer("ComboBanners", GameDepth::banners), texts);
+    addShuffleBox(layer("Shuffle", GameDepth::banners), tracker);
+    addCelebration(layer("Celebration", GameDepth::banners - 1), tracker);
+    addGoalPopUp(layer("GoalPopUp", goalPopUpDepth), tracker);
+
+    const Ui popUps = layer("PopUps", 0);
+    auto& navigator = popUps->add<PopUpNavigator>();
+    navigator.blackbg = popUps.group("Dimmer", {}, backdropDepth).backdrop("blackbg").hidden();
+    addPauseMenu(popUps, navigator);
+    const Ui pages = popUps.group("Pages", {}, pageDepth);
+    addQuitBoard(pages);
+    addOffers(pages, navigator);
+    addLevelFailPage(pages, navigator);
+    addLevelCompletePage(pages, navigator);
+}
+
+Ui groupAtScale(const Ui& parent, std::string name, Vec2 at, float scale) {
+    const Ui group = parent.group(std::move(name), at);
+    group->localScale = {scale, scale, 1};
+    return {group.object(), scale / parent.units(1)};
+}
+
+ParticleStyle confetti(const Ui& place) {
+    return {.sprites = {place.sprite("fx/confetti", 38), place.sprite("fx/sprinkle", 44), place.sprite("fx/star", 36)},
+            .colours = {Colour::hex(0xff6f9f), Palette::gold, Colour::hex(0x5cc4ff), Colour::hex(0x7fdc4e),
+                        Colour::hex(0xc48bff), Palette::white},
+            .scale = {0.7f, 1.2f},
+            .angle = {0, 360},
+            .spin = {-240, 240}};
+}
