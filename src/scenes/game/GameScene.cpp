@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
 #include "scenes/game/LevelDisplay.h"
+#include "scenes/game/PowerLockPopup.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
@@ -23,4 +24,5 @@ void buildGameScene(SceneObject& root) {
 
     addFloor(scene);
     addLevelDisplay(scene);
+    addPowerLockPopup(scene);
 }

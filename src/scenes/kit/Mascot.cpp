@@ -1,6 +1,8 @@
 #include "scenes/kit/Mascot.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/render/ParticleEmitter.h"
+#include "services/LS_CharAnim.h"
 
 namespace {
 
@@ -61,10 +63,10 @@ Mascot Mascot::posed(const Ui& parent, Vec2 at, float width, Mood mood) {
     const Ui leftArm = addArm(bun, -1, pose.armAngle);
     const Ui rightArm = addArm(bun, 1, pose.armAngle);
     bun.picture("mascot/body", {0, 0}, drawnWidth);
-    bun.picture(pose.face, {0, 0}, drawnWidth);
+    const Ui face = bun.picture(pose.face, {0, 0}, drawnWidth);
     const Ui hat =
         bun.picture(bun.sprite("mascot/hat", 300).withPivot({0.5f, 0.14f}), {-26, 122}).turned(pose.hatAngle);
-    return {figure, leftArm, rightArm, bun, hat};
+    return {figure, leftArm, rightArm, bun, hat, face};
 }
 
 Mascot Mascot::lively(const Ui& parent, Vec2 at, float width, Mood mood) {
@@ -85,5 +87,18 @@ Mascot Mascot::lively(const Ui& parent, Vec2 at, float width, Mood mood) {
             for (const float side : {-1.f, 1.f}) addTears(mascot.bun, side);
             break;
     }
+    return mascot;
+}
+
+Mascot Mascot::standing(const Ui& parent, Vec2 feet, float width) {
+    const Ui stand = parent.group("Stand", feet);
+    const Mascot mascot = posed(stand, {0, width / 2}, width, Mood::Happy);
+    addIdle(mascot.rightArm.turned(20), AnimType::ROTATE, 35, 0.5f, 0.2f);
+
+    const Sprite awake = mascot.face.renderer().sprite;
+    const Sprite blinking = parent.sprite("mascot/face_blink", drawnWidth);
+    stand->add<LS_CharAnim>().Char = mascot.face->add<Animator>().addState(
+        "Blink",
+        AnimationClip::looping(1).sprites(mascot.face.renderer(), {{0, awake}, {0.4f, blinking}, {0.55f, awake}}));
     return mascot;
 }

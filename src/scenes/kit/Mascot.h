@@ -13,12 +13,14 @@ struct Mascot {
     Ui leftArm, rightArm;
     /// Everything but the feet and the shadow.
     Ui bun;
-    Ui hat;
+    Ui hat, face;
 
     /// A still figure whose bun is `width` design pixels wide.
     static Mascot posed(const Ui& parent, Vec2 at, float width, Mood mood);
     /// The same, moving as its mood suggests for as long as it is shown.
     static Mascot lively(const Ui& parent, Vec2 at, float width, Mood mood);
+    /// A happy figure that waves, breathes and blinks, placed by its feet.
+    static Mascot standing(const Ui& parent, Vec2 feet, float width);
 };
 
 /// Gives a part an idle movement that starts by itself. Distances are in the part's own units.

@@ -1,0 +1,6 @@
+#pragma once
+
+struct GameScene;
+
+/// What a tap on a locked power of the strip brings up.
+void addPowerLockPopup(GameScene& scene);

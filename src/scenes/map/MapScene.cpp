@@ -1,0 +1,56 @@
+#include "scenes/map/MapScene.h"
+
+#include "metagame/TargetBoard.h"
+#include "scenes/kit/Stage.h"
+#include "scenes/map/MapParts.h"
+#include "services/AnchorMultiResolution.h"
+
+namespace {
+using ScreenAnchor = AnchorMultiResolution::ScreenAnchor;
+
+constexpr float barDepth = -12;
+constexpr float backdropHolderDepth = -5;
+constexpr float pageDepth = -16;
+constexpr float halfDesignHeight = 960;
+
+/// A group that is laid out as on a 9:16 screen, and follows the top or bottom edge of a taller one.
+Ui addBar(const Ui& screen, std::string name, ScreenAnchor edge) {
+    const Ui bar = screen.group(std::move(name), {}, barDepth);
+    auto& anchor = bar->add<AnchorMultiResolution>();
+    anchor.anchor = edge;
+    anchor.yTransform = bar.units(edge == ScreenAnchor::TopCenter ? -halfDesignHeight : halfDesignHeight);
+    return bar;
+}
+}  // namespace
+
+void buildMapScene(SceneObject& root) {
+    Stage::addSound(root, "map");
+    TargetBoard& board = root.addChild("MapPopups").add<TargetBoard>();
+
+    // The sound and the board wake before anything on the screen, so the camera's rig comes after them.
+    SceneObject& rig = root.addChild("MapCamera");
+    Stage::addCamera(rig, Ui::mapPixelsPerUnit);
+    const Ui screen = Ui::onMap(rig).group("Screen");
+    SceneObject& backdropHolder =
+        screen->addChild("BackdropHolder", {-TargetBoard::backdropPlace, backdropHolderDepth});
+    board.BlackImage = Ui::onMap(backdropHolder).backdrop("BlackImage");
+
+    MapScene scene{root,
+                   rig,
+                   board,
+                   addBar(screen, "Header", ScreenAnchor::TopCenter),
+                   addBar(screen, "Controls", ScreenAnchor::BottomCenter),
+                   screen.group("Pages", {}, pageDepth)};
+
+    addHeader(scene);
+    addTargetBoard(scene);
+    addBoosterPanel(scene);
+    addChallenges(scene);
+    addSettings(scene);
+    addSmallPopups(scene);
+    addPowerNotice(scene);
+
+    addRoad(scene);
+    addSky(scene);
+    addOpeningClouds(scene);
+}
