@@ -15,10 +15,10 @@ public:
     /// The key that marks the first run as done.
     std::string testnew;
 
-    Dailynew();
+    Dailynew() { listen(newPeriodMessage, &Dailynew::NewAcheivement); }
 
     /// Starts a period now.
-    Routine NewAcheivement();
+    void NewAcheivement();
     void timecompleted();
 
 private:

@@ -56,8 +56,10 @@ private:
     static inline bool created = false;
 
     void wake() override;
-    void onSceneLoaded() override;
+    void update() override;
     void warn(const std::string& line) const;
 
     std::map<std::string, std::vector<EventListener>> listeners;
+    /// An empty object that goes when its scene does.
+    Ref<SceneObject> sceneMark_;
 };

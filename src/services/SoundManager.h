@@ -3,17 +3,9 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
+#include "services/FindOrCreate.h"
 #include "services/Multicast.h"
-
-/// The live component of a class that makes itself, on an object of that name, when it is first asked for.
-template <class T>
-T& findOrCreate(Ref<T>& instance, const char* objectName) {
-    if (!instance) instance = Scenes::findComponent<T>();
-    if (!instance) instance = Scenes::create(objectName).add<T>();
-    return *instance;
-}
 
 /// One of the sources in a `SoundManager`'s pool.
 class PlaySound final : public Component {

@@ -10,7 +10,7 @@ class AudioPlayer;
 namespace Stage {
 
 /// The layer of what lies over every scene: the cover and the coin notice.
-inline constexpr int overlayLayer = 31;
+inline constexpr int overlayLayer = 26;
 
 /// The main camera, as wide as the design at that scale (`Ui::gamePixelsPerUnit` or `Ui::mapPixelsPerUnit`) on every
 /// screen. It sees layer 0. Returns the camera's object.

@@ -1,0 +1,98 @@
+#include "metagame/Extrapack_btns.h"
+
+#include "goals/WinningConditions.h"
+#include "metagame/BoosterLockPopup.h"
+#include "metagame/BoosterStrip.h"
+#include "metagame/ExtraPack.h"
+#include "metagame/PowerCatalogue.h"
+#include "platform/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "services/CoinNotice.h"
+#include "services/ListenerClass.h"
+#include "services/RPlayer.h"
+
+namespace {
+
+// By `PowerSlot`.
+constexpr std::array buyCalls{StoreManager::GET_LOLYPOP,         StoreManager::GET_MAGICALBALL,
+                              StoreManager::GETROWCLEAR_BOOSTER, StoreManager::GETCOLUMNCLEAR_BOOSTER,
+                              StoreManager::GET_CHOCOPLUSPOWER,  StoreManager::GET_FREESWITCH,
+                              StoreManager::GET_CHOCOGRID,       StoreManager::GET_COLORCHANGER};
+
+constexpr int boxWithoutPicture = 8;
+
+int buyBoxOf(const PowerOffer* offer) {
+    return offer ? static_cast<int>(offer - powerOffers.data()) + 1 : boxWithoutPicture;
+}
+
+void buy(int slot) {
+    if (!buyCalls[slot]()) {
+        CoinNotice::show();
+        return;
+    }
+    ExtraPack::powerPacks[slot] += powersPerPurchase;
+    ListenerClass::sendEventTypeOf(VoskEvents::POWERUP_BUY_STATUS, StoreManager::powerKeys[slot]);
+    if (RPlayer::obj) RPlayer::obj->PlaySource5Clip(Source5Clip::Coins);
+}
+
+}  // namespace
+
+void Extrapack_btns::start() {
+    clickcount = {};
+    selectedPowerIs = noPower;
+}
+
+void Extrapack_btns::onClick() {
+    if (WinningConditions::obj && WinningConditions::obj->isGameOver) return;
+    selectedPowerIs = object().name;
+    const std::optional<int> slot = StoreManager::powerSlotOf(selectedPowerIs);
+    if (!slot) return;
+    if (RPlayer::obj) RPlayer::obj->PlayClip(GeneralClip::Button);
+
+    const PowerOffer* offer = powerOfferFor(*slot);
+    if (!BoosterStrip::obj->slot(*slot).usable) {
+        // Whatever was lit is no longer the selected power.
+        clearSelections();
+        if (offer && BoosterLockPopup::Obj)
+            BoosterLockPopup::Obj->ShowBoosterLockpopup(offer->lockPicture, offer->name, offer->unlockLevel);
+    } else if (ExtraPack::powerPacks[*slot] < 1) {
+        BoosterStrip::obj->ShowPurchaseConform(buyBoxOf(offer));
+        commonCodeForPowerUps();
+    } else {
+        toggle(*slot);
+    }
+}
+
+void Extrapack_btns::toggle(int slot) {
+    const bool wasSelected = clickcount[slot] != 0;
+    clearSelections();
+    if (!wasSelected) {
+        clickcount[slot] = 1;
+        BoosterStrip::obj->HiLightIcon(selectedPowerIs);
+        return;
+    }
+    selectedPowerIs = noPower;
+    if (slot == PowerSlot::FreeSwitch) {
+        ExtraPack::Switchfreely = false;
+        Log::info("Free Switch Deactivated..");
+    }
+}
+
+void Extrapack_btns::ConformPurchasesBooster() {
+    if (const std::optional<int> slot = StoreManager::powerSlotOf(selectedPowerIs)) {
+        buy(*slot);
+        if (BoosterStrip::obj) BoosterStrip::obj->HidePurchaseConform();
+    }
+    StoreManager::saveBoosterArray(ExtraPack::powerPacks);
+    ClearPurchases();
+}
+
+void Extrapack_btns::clearSelections() {
+    if (BoosterStrip::obj) BoosterStrip::obj->HiLightDownToNorm();
+    clickcount = {};
+}
+
+void Extrapack_btns::commonCodeForPowerUps() {
+    ExtraPack::updatePowerpackText();
+    clearSelections();
+}
