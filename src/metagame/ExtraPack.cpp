@@ -1,5 +1,6 @@
 #include "metagame/ExtraPack.h"
 
+#include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
 #include "board/KelmUtils.h"
 #include "board/PieceDefinition.h"
@@ -28,7 +29,7 @@ void ExtraPack::updatePowerpackText() {
 }
 
 void ExtraPack::colorbomb() {
-    ColorPowerNumber = Random::range(0, KelmUtils::gm->activeCandyNums + 1);
+    ColorPowerNumber = Random::range(0, DruskLevelParserXML::currentLevelVo.activeCandyNums + 1);
     const Template& look = KelmUtils::gm->pieceTypes.front()->getSkin(ColorPowerNumber);
     const auto* treat = look.prototype().getInChildren<SpriteRenderer>();
     auto* icon = colorchangerPwr ? colorchangerPwr->getInChildren<SpriteRenderer>() : nullptr;

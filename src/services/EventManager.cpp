@@ -11,6 +11,10 @@ auto isFor(const SceneObject* object) {
     return [object](const EventListener& entry) { return entry.listener && entry.listener == object; };
 }
 
+bool understands(const SceneObject& object, const std::string& message) {
+    return std::ranges::any_of(object.components(), [&](const auto& one) { return one->listensFor(message); });
+}
+
 }  // namespace
 
 void EventManager::wake() {
@@ -79,7 +83,8 @@ bool EventManager::dispatchEvent(const CustomEvent& evt) {
         Log::info("Event Manager: Event {} dispatched to {} {}", evt.type, entries.size(),
                   entries.size() == 1 ? "listener." : "listeners.");
     for (const auto& [listener, function] : entries)
-        if (listener && listener->isActiveInScene()) listener->trySendMessage(function, &evt);
+        if (listener && listener->isActiveInScene() && understands(*listener, function))
+            listener->sendMessage(function, &evt);
     return false;
 }
 

@@ -50,6 +50,11 @@ public:
     void listen(std::string message, void (T::*method)()) {
         listen(std::move(message), [call = bound(method)](const std::any&) { call(); });
     }
+    bool listensFor(std::string_view message) const {
+        for (const Receiver& receiver : receivers_)
+            if (receiver.message == message) return true;
+        return false;
+    }
 
 protected:
     virtual void wake() {}
