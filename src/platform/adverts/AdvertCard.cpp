@@ -30,6 +30,7 @@ void AdvertCard::showNextSlide() {
 void AdvertCard::showEnding() {
     cancelAllCalls();
     for (const auto& slide : slides) slide->setActive(false);
+    if (whilePlaying) whilePlaying->setActive(false);
     if (ending) popIn(*ending);
 }
 

@@ -21,7 +21,8 @@ public:
 
     // A video's parts. It lasts until each slide has had its turn.
     Ref<SceneObject> progress;  ///< Its width is scaled from 0 to 1.
-    Ref<SceneObject> ending;    ///< Takes the place of the slides.
+    Ref<SceneObject> whilePlaying;
+    Ref<SceneObject> ending;  ///< Takes the place of the slides and of `whilePlaying`.
     RewardedVideo::Reward reward;
 
     float runningTime() const { return secondsPerSlide * static_cast<float>(slides.size()); }

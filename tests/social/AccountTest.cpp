@@ -1,0 +1,174 @@
+#include <chrono>
+
+#include "Servers.h"
+#include "board/DruskLevelParserXML.h"
+#include "metagame/LController.h"
+#include "platform/Device.h"
+#include "platform/backend/Analytics.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/Secrets.h"
+#include "platform/backend/Transport.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Prefs.h"
+#include "social/InitializeBackendUser.h"
+#include "support/PlatformTest.h"
+
+namespace {
+
+const std::string stars = "levelstarsdata_87";
+const std::string unlocked = "levelsUnlock_87";
+
+class AccountTest : public PlatformTest {
+protected:
+    AccountTest() { LController::totallevels = 7; }
+
+    static void startAccount() {
+        loadScene([](SceneObject& root) { root.addChild("Account").add<InitializeBackendUser>(); });
+        step();
+    }
+
+    static void launchAgainst(const std::string& address) {
+        Backend::connect(Transport::overHttp(address));
+        startAccount();
+    }
+
+    /// Requests are served in order, so once this one is back all earlier ones are.
+    static void finishRequests() {
+        bool done = false;
+        Backend::client().signUp(Backend::client(), {}, [&](bool) { done = true; });
+        ASSERT_TRUE(eventually([&] { return done; }));
+    }
+
+    static void logIn() {
+        ASSERT_TRUE(eventually([] { return InitializeBackendUser::currentRecord() != nullptr; }));
+        finishRequests();
+    }
+
+    static InitializeBackendUser& account() { return *InitializeBackendUser::mee; }
+    static const Record& record() { return *InitializeBackendUser::currentRecord(); }
+};
+
+TEST_F(AccountTest, ProgressGoesUpAndComesBackAfterThePreferencesAreDeleted) {
+    const BackendProcess server;
+    Prefs::setString(stars, "0312000");
+    launchAgainst(server.address);
+    logIn();
+    Prefs::setInt(unlocked, 5);
+    account().saveUserDataToBackend(unlocked, 5);
+    account().saveUserDataToBackend("level4", 1200);
+    finishRequests();
+
+    Prefs::removeAll();
+    Prefs::setString(stars, "1200000");
+    launchAgainst(server.address);
+    logIn();
+    account().saveUserDataToBackend("level4", 900);
+
+    EXPECT_EQ(Prefs::getString(stars), "1312000");
+    EXPECT_EQ(Prefs::getIntArray("HighScore"), (std::vector{0, 0, 0, 1200, 0, 0, 0}));
+    EXPECT_EQ(record().integer("level4"), 1200);
+    EXPECT_EQ(record().integer(unlocked), 5);
+    EXPECT_EQ(record().text("myname"), "T" + Device::identifier().substr(0, 14));
+}
+
+TEST_F(AccountTest, TheUserNameIsNotThePasswordAndThePasswordIsNeverLogged) {
+    startAccount();
+    logIn();
+    std::optional<bool> admitted;
+    Backend::client().logIn(account(), {account().userId, account().userId}, [&](bool ok) { admitted = ok; });
+    step();
+    EXPECT_EQ(admitted, false);
+    EXPECT_TRUE(wasLogged(account().userId));
+    EXPECT_FALSE(wasLogged(Secrets::digest("account password", Device::identifier())));
+}
+
+TEST_F(AccountTest, OddRecordValuesNeverLowerLocalStars) {
+    startAccount();
+    logIn();
+    const std::tuple<int, FieldValue, const char*> merges[] = {
+        {7, std::string("120300033333"), "1313000"},
+        {7, std::string("9z -\xff"), "0312000"},
+        {7, 3333333, "0312000"},
+        {0, std::string("1"), "1312"},
+    };
+    for (const auto& [levelCount, remote, merged] : merges) {
+        LController::totallevels = levelCount;
+        Prefs::setString(stars, "0312");
+        Backend::client().currentUser()->set(stars, remote);
+        account().SetStarsFromBackend();
+        EXPECT_EQ(Prefs::getString(stars), merged);
+    }
+}
+
+TEST_F(AccountTest, OddRecordValuesNeverLowerLocalBestScores) {
+    startAccount();
+    logIn();
+    Prefs::setIntArray("HighScore", {700, 700});
+    const Record remote{{{"level1", 600}, {"level2", std::string("lots")}, {"level3", 999}, {"level-1", 999}}};
+    for (const auto& [key, value] : remote.fields) {
+        Backend::client().currentUser()->set(key, value);
+        account().saveUserDataToBackend(key, 100);
+    }
+    EXPECT_EQ(Prefs::getIntArray("HighScore"), (std::vector{700, 700}));
+}
+
+TEST_F(AccountTest, AFieldWithoutASaveOfItsOwnSurvivesAFetchAndTravelsWithTheNextSave) {
+    Backend::connect(Transport::inProcess(Device::dataFolder() + "/own.db", Transport::Pace::Background));
+    startAccount();
+    logIn();
+    Prefs::setInt(unlocked, 2);
+    account().saveUserDataToBackend(unlocked, 2);
+    Backend::client().fetch(account());
+    finishRequests();
+    InitializeBackendUser::turnNotificationsOff();
+
+    Prefs::removeAll();
+    Backend::connect(Transport::inProcess(Device::dataFolder() + "/own.db", Transport::Pace::Lockstep));
+    startAccount();
+    logIn();
+    EXPECT_EQ(record().integer(unlocked), 2);
+    EXPECT_EQ(record().text("pnid"), "off");
+}
+
+TEST_F(AccountTest, AnalyticsEventsAreCounted) {
+    DruskLevelParserXML::currentLevel = 1002;
+    InitializeBackendUser::storeAnlyticsData("quits");
+    InitializeBackendUser::storeAnlyticsData("quits");
+    Analytics::customEvent("Level3");
+
+    Database store(Device::dataFolder() + "/accounts.db");
+    auto rows = store.prepare("SELECT group_concat(name || dimensions || count, ' ') FROM events");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), R"(morvak{"etype":"quits","level":"1002"}2 Level3{}1)");
+}
+
+TEST_F(AccountTest, ABackendThatIsDownOrAnswersRubbishChangesNothing) {
+    const CannedServer prose("<html>Hello"), wrongShape(R"({"session":1,"record":[]})"), broken("{}", 500);
+    const std::string down = CannedServer("").address;
+    Prefs::setString(stars, "0312000");
+
+    for (const std::string& address : {down, prose.address, wrongShape.address, broken.address}) {
+        launchAgainst(address);
+        finishRequests();  // the sign-up
+        finishRequests();  // the log-in that follows it
+        account().saveUserDataToBackend("level1", 100);
+        account().SetStarsFromBackend();
+        EXPECT_EQ(InitializeBackendUser::currentRecord(), nullptr);
+        EXPECT_EQ(Prefs::getString(stars), "0312000");
+    }
+}
+
+TEST_F(AccountTest, AHangingBackendHoldsUpNeitherFramesNorQuitting) {
+    const auto playAndQuit = [] {
+        CannedServer server("", 200, CannedServer::Manner::Hangs);
+        launchAgainst(server.address);
+        const bool asked = eventually([&] { return !server.targets().empty(); });
+        wait(60);
+        std::exit(asked ? 0 : 1);
+    };
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EXIT(playAndQuit(), testing::ExitedWithCode(0), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));  // a request may take 15
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "Servers.h"
+
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/Device.h"
+#include "support/PlatformTest.h"
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PlatformTest::step();
+    }
+    return true;
+}
+
+BackendProcess::BackendProcess() {
+    std::array<int, 2> output{};
+    if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+
+    std::array<std::string, 3> words{BACKEND_PROGRAM, "--db=" + Device::dataFolder() + "/server.db", "--port=0"};
+    const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+    const int failure = posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+
+    std::string greeting;
+    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) greeting += letter;
+    close(output[0]);
+    if (failure != 0 || greeting.empty()) throw std::runtime_error("the backend did not start");
+    address = greeting.substr(greeting.find("http"));
+}
+
+BackendProcess::~BackendProcess() {
+    kill(process_, SIGTERM);
+    waitpid(process_, nullptr, 0);
+}
+
+CannedServer::CannedServer(std::string body, int status, Manner manner) : server_(std::make_unique<httplib::Server>()) {
+    const auto answer = [=, this](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        targets_.push_back(request.target);
+        if (manner == Manner::Hangs) released_.wait(lock, [this] { return closing_; });
+
+        response.status = status;
+        if (manner != Manner::BreaksOff) return response.set_content(body, "text/plain");
+        response.set_content_provider(body.size() + 1, "text/plain", [body](auto, auto, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            return false;
+        });
+    };
+    server_->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    address = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+CannedServer::~CannedServer() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    released_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+std::vector<std::string> CannedServer::targets() {
+    const std::lock_guard lock(mutex_);
+    return targets_;
+}
