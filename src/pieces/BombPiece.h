@@ -37,6 +37,5 @@ public:
 private:
     void wake() override { mee = this; }
     Routine convertToBomb(Cell root, float delay);
-    Routine mergeAndSpend(Cell posA, Cell posB);
     Routine sweepThreeLines(Cell posA, Cell posB, bool isBooster, Cell sideStep, void (BombPiece::*sweepLine)(Cell));
 };

@@ -12,6 +12,8 @@ class ShapedPiece : public PieceDefinition {
 protected:
     using Runs = std::vector<const BoardList*>;
 
+    static constexpr int shortestLine = 3;
+
     /// Where the specials differ in how they take the root's place.
     struct Conversion {
         std::string_view logLine = {};
@@ -36,8 +38,10 @@ protected:
     static bool isFreeSwitchSelected();
     /// Brings two merging pieces together and waits until they have met.
     static Routine meet(Cell posA, Cell posB, bool both);
+    /// The same for two pieces that the merge uses up: both go a moment later, and neither fires.
+    Routine meetAndSpend(Cell posA, Cell posB);
     /// Swells a piece that is about to burst, and takes it out of the player's reach.
-    static void throb(GamePiece& piece, Vec3 restingScale);
+    static void throb(GamePiece& piece);
 
 private:
     void collectFruit(Board& root);

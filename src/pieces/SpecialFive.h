@@ -22,7 +22,7 @@ public:
     /// Clears every piece of a colour and, `delay` later, whatever stands in `thisBd`.
     Routine specialFiveColored(Board* thisBd, int slotNum, float delay, bool visuals);
 
-    // Merges: SpecialFiveMerges.cpp. `thisGp` is the colour clearer and `otherGp` gives the colour.
+    // The merges. `thisGp` is the colour clearer and `otherGp` gives the colour.
     using PieceDefinition::powerMatched;
     bool powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) override;
     Routine specialMergeFive(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp);
@@ -34,7 +34,7 @@ public:
     /// The merge with a bomb at a slower pace.
     Routine ZovricPowerUp(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp, float delay);
 
-    // The magic ball and the colour changer on the tapped cell `thisBd`: SpecialFivePowers.cpp.
+    // The magic ball and the colour changer on the tapped cell `thisBd`.
     void specialfive_powerup(Board& thisBd, int slotNum, float delay, bool visuals);
     void specialfive_zov(Board& thisBd, int slotNum, bool columns);
     void specialfive_zov_bomb(Board& thisBd, int slotNum, float delay);
@@ -43,7 +43,7 @@ public:
 
 private:
     /// How a colour is turned into specials, and how those are then fired.
-    struct Spread {
+    struct Barrage {
         int kind;             ///< The `PieceCode` that the pieces take.
         float flightTime;     ///< Of one spark.
         float sparkInterval;  ///< From a spark to its piece's conversion and the next spark.
@@ -53,6 +53,10 @@ private:
         /// The sparks stay until the first shot, and the board stays unsettled until after the last.
         bool holdsBoard = false;
     };
+
+    // Most routines send their sparks in one quick rattle.
+    static constexpr float quickFlight = 0.02f;
+    static constexpr float quickInterval = 0.03f;
 
     void wake() override;
     Routine convertToSpecialFive(Cell root, float delay);
@@ -66,13 +70,13 @@ private:
     Ref<SceneObject> sendSpark(const Board* target, float flightTime);
     void removeSparks();
 
-    // SpecialFiveSpread.cpp
-    static Spread lineSpread(bool columns);
-    Routine mergeAndSpread(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp, Spread spread);
-    Routine tapAndSpread(Board* thisBd, int slotNum, Spread spread);
-    /// Takes `source` away, converts the other pieces of the colour, and fires them after those of `toBeDestroyed`.
-    Routine spreadSpecial(PiecePtr source, int slotNum, std::vector<PiecePtr> toBeDestroyed, Spread spread);
-    Routine fireInTurn(std::vector<PiecePtr> toBeDestroyed, Spread spread);
+    // SpecialFiveBarrage.cpp
+    static Barrage lineBarrage(bool columns);
+    Routine mergeIntoBarrage(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp, Barrage barrage);
+    Routine tapIntoBarrage(Board* thisBd, int slotNum, Barrage barrage);
+    /// Takes `source` away, converts the other pieces of the colour, and fires them, led by the partner if any.
+    Routine runBarrage(PiecePtr source, PiecePtr partner, int slotNum, Barrage barrage);
+    Routine fireInTurn(std::vector<PiecePtr> toBeDestroyed, Barrage barrage);
 
     Routine specialFiveColoredVH(Board* thisBd, int slotNum, bool columns);
     Routine specialFiveColoredBomb(Board* thisBd, int slotNum, float delay);

@@ -1,0 +1,71 @@
+#include "board/GameManager.h"
+#include "goals/ComboPopUp.h"
+#include "pieces/BombPiece.h"
+#include "pieces/NormalPiece.h"
+#include "pieces/SpecialFive.h"
+#include "pieces/Sweeps.h"
+#include "pieces/TimerBombPiece.h"
+#include "pieces/VerticalPiece.h"
+#include "platform/Random.h"
+#include "services/AudioPlayer.h"
+
+namespace {
+
+constexpr float spentClearerDelay = 0.1f;
+constexpr float twoColourLifetime = 7.5f;
+constexpr float secondColourWait = 2;
+
+int colourOtherThan(int slotNum, int colourCount) {
+    int colour = slotNum;
+    while (colour == slotNum && colourCount > 1) colour = Random::range(0, colourCount);
+    return colour;
+}
+
+}  // namespace
+
+bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) {
+    if (isFreeSwitchSelected()) return false;
+    if (execute) ComboPopUp::IsColorBombUsed = true;
+
+    // A routine does nothing until it is started, so the move search may choose one too.
+    const auto mergeBy = [&](Routine merge) {
+        if (execute) startRoutine(std::move(merge));
+        return true;
+    };
+    const PiecePtr clearer = thisGp.shared_from_this();
+    const PiecePtr partner = otherGp.shared_from_this();
+    if (partner->is<NormalPiece>() || partner->is<TimerBombPiece>())
+        return mergeBy(specialMergeFive(posA, posB, clearer, partner));
+    if (partner->is<LineClearer>())
+        return mergeBy(doPowerMergeFiveVH(posA, posB, clearer, partner, partner->is<VerticalPiece>()));
+    if (partner->is<BombPiece>()) return mergeBy(doPowerMergeFiveBombPiece(posA, posB, clearer, partner));
+    if (partner->is<SpecialFive>()) return mergeBy(doPowerMergeFiveFive(posA, posB));
+    return false;
+}
+
+Routine SpecialFive::specialMergeFive(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp) {
+    const int colour = otherGp->slotNum;
+    co_await meet(posA, posB, /*both=*/false);
+    co_await specialFiveColored(thisGp->master, colour, spentClearerDelay, /*visuals=*/true);
+}
+
+Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
+    co_await meet(posA, posB, /*both=*/false);
+    gm().destroyInTimeMarked(posA, 0, scorePerCube);
+    destroyInRings(posB, scorePerCube);
+}
+
+Routine SpecialFive::doPowerMergeFiveX(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp) {
+    const int colour = otherGp->slotNum;
+    co_await meet(posA, posB, /*both=*/true);
+    aa = otherGp->position;
+    gm().audioScript->bombSoundFx.play();
+    gm().destroyInTimeMarked(*thisGp, twoColourLifetime, scorePerCube);
+    throb(*thisGp);
+    startRoutine(specialFiveColored(thisGp->master, colour, 0, /*visuals=*/false));
+    BombPiece::mee->doBombPower(otherGp->master->arrayRef, BombPiece::bigBlast);
+
+    co_await seconds(secondColourWait);
+    const int secondColour = colourOtherThan(colour, gm().NumOfActiveType);
+    co_await specialFiveColored(thisGp->master, secondColour, secondColourWait, /*visuals=*/true);
+}

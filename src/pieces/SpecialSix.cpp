@@ -1,0 +1,38 @@
+#include "pieces/SpecialSix.h"
+
+#include "pieces/SpecialFive.h"
+#include "pieces/Sweeps.h"
+
+namespace {
+
+constexpr int lineLength = 6;
+constexpr int wavePoints = 50;
+
+}  // namespace
+
+bool SpecialSix::matchConditions(Cell root, const MatchLines& lines) {
+    if (linesOf(lineLength, lines).empty()) return false;
+    if (!spendOnGoal(root)) convertRoot(root, *SpecialFive::mee, {.colour = 0, .hitsPanel = true});
+    return true;
+}
+
+bool SpecialSix::performPower(Cell arrayRef) {
+    doPower6Match(arrayRef);
+    return false;
+}
+
+void SpecialSix::doPower6Match(Cell pos) {
+    destroyInRings(pos, wavePoints);
+}
+
+bool SpecialSix::powerMatched(Cell posA, Cell posB, bool execute, PieceDefinition& /*thisPd*/,
+                              PieceDefinition& otherPd) {
+    if (!otherPd.isDestructible) return false;
+    if (execute) startRoutine(doPower6Merge(posA, posB));
+    return true;
+}
+
+Routine SpecialSix::doPower6Merge(Cell from, Cell to) {
+    co_await meet(from, to, /*both=*/false);
+    doPower6Match(to);
+}
