@@ -67,6 +67,7 @@ void Board::forceDestroyBox() {
 void Board::destroyMarked() {
     if (piece) {
         piece->markedForDestroy = false;
+        catchCharacter();
         piece->destroy();
     }
     isFalling = false;
