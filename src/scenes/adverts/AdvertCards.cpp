@@ -2,8 +2,7 @@
 
 #include "platform/adverts/AdvertCard.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/Tween.h"
-#include "scenes/kit/Ui.h"
+#include "scenes/kit/Showcase.h"
 #include "scenes/social/SocialLayers.h"
 
 namespace {
@@ -60,12 +59,10 @@ Ui addBannerTip(const Ui& strip, const Topic& topic) {
 
 Ui addPoster(const Ui& page, const Topic& topic) {
     constexpr float rowPitch = 132;
-    constexpr float sway = 5;
 
     const Ui poster = page.group("Poster", {0, 170});
-    poster.picture("ui/rays", {0, 60}, 490);
-    const Ui hero = poster.picture(topic.picture, {0, 70}, 350).turned(-sway);
-    Tween::rotateTo(hero.object(), Axes::onlyZ(sway), {.time = 1.2f, .ease = Ease::InOutSine, .loop = Loop::PingPong});
+    addShowcase(poster, {0, 60}, 490);
+    keepFloating(poster.picture(topic.picture, {0, 60}, 350), 18, 2.4f);
 
     float x = -rowPitch * (static_cast<float>(topic.row.size()) - 1) / 2;
     for (const char* picture : topic.row) {

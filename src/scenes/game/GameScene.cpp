@@ -7,6 +7,7 @@
 #include "scenes/game/BoardParts.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/game/PowerLockPopup.h"
+#include "scenes/social/Social.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
@@ -24,5 +25,6 @@ void buildGameScene(SceneObject& root) {
 
     addFloor(scene);
     addLevelDisplay(scene);
+    addSocial(scene);
     addPowerLockPopup(scene);
 }

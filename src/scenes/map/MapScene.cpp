@@ -3,6 +3,7 @@
 #include "metagame/TargetBoard.h"
 #include "scenes/kit/Stage.h"
 #include "scenes/map/MapParts.h"
+#include "scenes/social/Social.h"
 #include "services/AnchorMultiResolution.h"
 
 namespace {
@@ -53,4 +54,5 @@ void buildMapScene(SceneObject& root) {
     addRoad(scene);
     addSky(scene);
     addOpeningClouds(scene);
+    addSocial(scene);
 }
