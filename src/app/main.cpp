@@ -5,5 +5,5 @@
 int main() {
     defineScenes();
     Backend::connectForPlay();
-    return runInWindow(startSceneName);
+    return runInWindow(startSceneName, "pieces/plain_4");
 }

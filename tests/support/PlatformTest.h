@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/scene/Scenes.h"
+#include "playtest/Sandbox.h"
 
 /// A running platform without a window: an empty scene, an empty store in memory, a private data folder, a fixed seed
 /// and a wall clock that follows game time. An error in the log fails the test unless `takeError` claims it.
@@ -42,6 +44,7 @@ public:
     std::vector<std::string> sounds;
 
 private:
+    std::unique_ptr<Sandbox> sandbox_ = std::make_unique<Sandbox>();
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
 };

@@ -9,6 +9,9 @@ namespace Speaker {
 void open();
 void close();
 
+/// In seconds; 0 when there is no such clip.
+float lengthOf(const std::string& clipName);
+
 /// Returns the number of the new voice. Once that has ended, operations on its number do nothing.
 int start(const std::string& clipName, float volume, bool loop);
 void setVolume(int voice, float volume);

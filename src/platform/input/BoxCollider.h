@@ -10,4 +10,6 @@ public:
     explicit BoxCollider(Vec2 size, Vec2 centre = Vec2{0}) : rectangle{centre, size} {}
 
     Bounds rectangle;
+    /// Added to the object's depth for the pointer, for what is drawn in front of things but pressed behind them.
+    float depthOffset = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/Math.h"
 
 class Camera;
+class HitMap;
 class SceneObject;
 
 /// The pointer and the keys as they are in this frame. Mouse and touch are one pointer; a second finger is ignored.
@@ -23,6 +24,8 @@ bool pointerReleased();
 
 /// The object whose collider would take a press at that screen point, through one camera or any; or null.
 SceneObject* objectAt(Vec2 pixel, const Camera* camera = nullptr);
+/// Everything that could be pressed now.
+HitMap hitMap();
 
 /// Keys go by the names on them: "G", "Space", "Escape", "Up".
 bool keyPressed(std::string_view key);

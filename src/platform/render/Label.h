@@ -37,6 +37,8 @@ public:
 
     void setNumber(long long number) { text = std::to_string(number); }
 
+    /// The em size, after any shrinking to fit.
+    float shownSize() const;
     Bounds localBounds() const override;
     void draw(Painter& painter, const Affine& toScreen, float opacity) override;
 

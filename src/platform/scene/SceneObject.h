@@ -132,4 +132,5 @@ private:
     bool active_ = true;
     bool dormant_ = false;  // being built or taken down: inactive whatever its switch says
     bool activeInScene_ = false;
+    bool isRoot_ = false;
 };

@@ -22,9 +22,13 @@ namespace Scenes {
 void define(std::string name, std::function<void(SceneObject& root)> build);
 /// Replaces the current scene at the end of this frame.
 void load(const std::string& name);
-/// Lets the current scene run on for a few frames while the pictures of the next are made ready.
+/// Lets the current scene run on for a few frames while the pictures are read in.
 std::shared_ptr<const SceneLoad> loadInBackground(const std::string& name);
 const std::string& currentName();
+/// For the main loop: moves a background load on, and changes the scene when one is due.
+void carryOutLoad();
+/// For the main loop: forgets the current scene's name and any load that is due.
+void reset();
 
 /// A new, empty object at the top of the current scene.
 SceneObject& create(std::string name, Vec3 position = Vec3{0});

@@ -11,6 +11,9 @@ namespace Prefs {
 
 using Value = std::variant<int, std::string>;
 
+/// The file of the store within the data folder.
+inline constexpr const char* fileName = "/prefs.db";
+
 bool has(const std::string& key);
 void remove(const std::string& key);
 void removeAll();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/Math.h"
+#include "platform/render/Surface.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+/// Something that can be rasterised at any size.
+struct Artwork {
+    /// Equal for equal artwork.
+    std::size_t identity = 0;
+    std::function<Surface(int width, int height)> rasterise;
+    /// Whether `rasterise` may run on another thread.
+    bool isThreadSafe = false;
+
+    template <class... Parts>
+    static std::size_t identityOf(const Parts&... parts) {
+        std::size_t hash = 0;
+        ((hash = (hash ^ std::hash<Parts>{}(parts)) * 0x9e3779b97f4a7c15 + (hash >> 29)), ...);
+        return hash;
+    }
+};
+
+/// Artwork at one size. Large ones are rasterised in the background from the moment they are asked for.
+class Image final {
+public:
+    Image(glm::ivec2 pixels, std::future<Surface> coming) : size(pixels), coming_(std::move(coming)) {}
+
+    const glm::ivec2 size;
+    std::int64_t lastUsed = 0;
+
+    /// Waits for the pixels if need be.
+    SDL_Texture* texture(SDL_Renderer* renderer);
+    bool isOpaque() const { return opaque_; }
+    bool isReady() const;
+
+private:
+    std::future<Surface> coming_;
+    std::shared_ptr<SDL_Texture> texture_;
+    bool opaque_ = false;
+};
+
+/// Keeps rasterised artwork for as long as it is in use, and within a budget after that.
+class ImageCache final {
+public:
+    /// At exactly that size when `exact`. Otherwise at any size that scales well, so that a growing or pulsing picture
+    /// is not rasterised anew in every frame.
+    Image& get(const Artwork& artwork, glm::ivec2 size, bool exact);
+    /// Frees the images that have gone unused the longest, down to `spareBytes` beyond what this frame has used.
+    void endFrame(std::size_t spareBytes);
+
+private:
+    Image& make(const Artwork& artwork, glm::ivec2 size);
+
+    std::unordered_map<std::size_t, std::list<Image>> images_;
+    std::int64_t frame_ = 0;
+    bool hasGrown_ = false;
+};

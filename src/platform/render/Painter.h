@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/Colour.h"
+#include "platform/render/ImageCache.h"
+
+struct SDL_Renderer;
+struct Sprite;
+
+struct Brush {
+    Colour tint;
+    bool additive = false;
+    /// Its size has not changed since the last frame, so it is worth rasterising at exactly that size.
+    bool atRest = true;
+    Vec2 textureOffset{0};
+};
+
+/// Draws the scene with one renderer: the window's, or one that draws into memory. The visuals first say what they
+/// want drawn and only then is anything drawn, so that all the pictures missing from a frame are rasterised at once.
+class Painter final {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// A `still` is drawn as if everything in it were at rest.
+    void drawFrame(bool still = false);
+
+    // For the visuals. `area` is in the plane that `toScreen` maps to screen pixels.
+    void paint(const Sprite& sprite, const Affine& toScreen, const Brush& brush);
+    void paint(Artwork artwork, const Bounds& area, const Affine& toScreen, const Brush& brush);
+    void paintLine(Vec2 from, Vec2 to, Colour colour);
+    const Affine& worldToScreen() const { return worldToScreen_; }
+
+    /// Whether the scale is what it was in `lastScale`, which is brought up to date.
+    static bool isAtRest(const Affine& toScreen, Vec2& lastScale);
+
+private:
+    struct Stroke {
+        Image* image;  // none for a plain rectangle
+        Bounds rect;   // on the screen, before it is turned about its centre
+        float degrees;
+        Brush brush;
+        Bounds window;
+    };
+
+    void gatherStrokes();
+    void fill(const Bounds& rect, const Brush& brush);
+    void carryOut(const Stroke& stroke);
+
+    SDL_Renderer* renderer_;
+    ImageCache cache_;
+    std::vector<Stroke> strokes_;
+    Affine worldToScreen_;
+    Bounds window_;
+    bool still_ = false;
+};

@@ -1,0 +1,65 @@
+#include "platform/storage/Database.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int longestLockWaitMs = 500;
+
+sqlite3* connection(const std::unique_ptr<void, void (*)(void*)>& handle) { return static_cast<sqlite3*>(handle.get()); }
+sqlite3_stmt* statement(const std::unique_ptr<void, void (*)(void*)>& handle) {
+    return static_cast<sqlite3_stmt*>(handle.get());
+}
+
+int checked(int status) {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+    // Our SQL is fixed, so an error in it means that the file holds tables of another shape.
+    const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    throw DatabaseError(sqlite3_errstr(status), damaged);
+}
+
+}  // namespace
+
+Statement::Statement(void* handle)
+    : handle_(handle, [](void* done) { sqlite3_finalize(static_cast<sqlite3_stmt*>(done)); }) {}
+
+bool Statement::step() { return checked(sqlite3_step(statement(handle_))) == SQLITE_ROW; }
+
+bool Statement::isInteger(int column) const { return sqlite3_column_type(statement(handle_), column) == SQLITE_INTEGER; }
+
+std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement(handle_), column); }
+
+std::string Statement::text(int column) const {
+    const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement(handle_), column));
+    return characters ? std::string(characters, sqlite3_column_bytes(statement(handle_), column)) : std::string();
+}
+
+void Statement::restart() { sqlite3_reset(statement(handle_)); }
+
+void Statement::bindOne(int index, std::int64_t value) { checked(sqlite3_bind_int64(statement(handle_), index, value)); }
+
+void Statement::bindOne(int index, std::string_view value) {
+    checked(sqlite3_bind_text64(statement(handle_), index, value.empty() ? "" : value.data(), value.size(),
+                                SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+Database::Database(const std::string& path)
+    : handle_(nullptr, [](void* done) { sqlite3_close_v2(static_cast<sqlite3*>(done)); }) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    handle_.reset(opened);
+    checked(status);
+    sqlite3_busy_timeout(opened, longestLockWaitMs);
+    // With a write-ahead log a commit is whole without waiting for the disk, so saving does not cost a frame.
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::execute(const char* sql) { checked(sqlite3_exec(connection(handle_), sql, nullptr, nullptr, nullptr)); }
+
+Statement Database::prepare(const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    checked(sqlite3_prepare_v2(connection(handle_), sql, -1, &prepared, nullptr));
+    return Statement(prepared);
+}
+
+void Database::rollBack() noexcept { sqlite3_exec(connection(handle_), "ROLLBACK", nullptr, nullptr, nullptr); }

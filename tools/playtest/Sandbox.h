@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/Screen.h"
+
+/// What ends a playtest: the game did not do what was asked of it.
+class PlaytestFailure final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SandboxOptions {
+    /// Empty: a folder of its own that is removed afterwards, and preferences that stay in memory.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    glm::ivec2 windowSize{Screen::referenceWidth, Screen::referenceHeight};
+};
+
+/// The platform without a window: a data folder, a seed, and a wall clock that follows game time.
+/// One at a time; and since the game keeps state in statics, a second game wants a process of its own.
+class Sandbox final {
+public:
+    explicit Sandbox(const SandboxOptions& options = {});
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    /// Starts the real game at its first scene.
+    static void launchGame();
+    static void moveClock(double seconds);
+
+    /// Throws a `PlaytestFailure` when an error has been logged since the last call.
+    void checkLog();
+
+private:
+    std::string ownFolder_;
+    std::vector<std::string> errors_;
+};

@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "playtest/Sandbox.h"
+#include "playtest/Script.h"
+
+namespace {
+
+void addSandboxOptions(CLI::App& app, SandboxOptions& options) {
+    app.add_option("--data", options.dataFolder, "The app's data folder (default: a temporary one)");
+    app.add_option("--seed", options.seed, "The seed of the random source");
+    app.add_option_function<std::string>(
+        "--size",
+        [&options](const std::string& text) {
+            glm::ivec2& size = options.windowSize;
+            char by = 0;
+            if (!(std::istringstream(text) >> size.x >> by >> size.y) || by != 'x' || size.x < 1 || size.y < 1)
+                throw CLI::ValidationError("--size", "is written like 540x960");
+        },
+        "The window's size, as WxH");
+}
+
+void addRun(CLI::App& app, const SandboxOptions& options) {
+    static std::string path;
+    CLI::App& command = *app.add_subcommand("run", "Play a script");
+    command.add_option("SCRIPT", path, "A file, or - for standard input")->required();
+    command.callback([&options] {
+        std::ifstream file(path);
+        if (path != "-" && !file) throw PlaytestFailure("cannot read " + path);
+        Sandbox sandbox(options);
+        runScript(path == "-" ? std::cin : file, sandbox);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Plays the real game without a window, on a simulated clock.");
+    app.require_subcommand(1)->fallthrough();
+    SandboxOptions options;
+    addSandboxOptions(app, options);
+    addRun(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}
