@@ -20,7 +20,7 @@ std::function<void()> currentWatcher;
 /// Its middle or, when that is covered, a point some way towards one of its sides.
 std::optional<Vec2> pointOn(const HitMap::Target& target, const HitMap& map) {
     constexpr Vec2 tries[] = {{0, 0}, {0, 0.3f}, {0, -0.3f}, {-0.3f, 0}, {0.3f, 0}};
-    for (const Vec2 offset : tries) {
+    for (const Vec2& offset : tries) {
         const Vec2 point = target.toScreen.point(target.rectangle.centre + offset * target.rectangle.size);
         if (target.window.contains(point) && map.at(point) == target.object) return point;
     }
@@ -42,7 +42,9 @@ void Player::step(int frames) {
     }
 }
 
-void Player::wait(float seconds) { step(static_cast<int>(GameTime::framesFor(seconds))); }
+void Player::wait(float seconds) {
+    step(static_cast<int>(GameTime::framesFor(seconds)));
+}
 
 bool Player::waitUntil(const std::function<bool()>& condition, float limit) {
     for (auto framesLeft = GameTime::framesFor(limit); !condition(); --framesLeft) {
@@ -52,7 +54,9 @@ bool Player::waitUntil(const std::function<bool()>& condition, float limit) {
     return true;
 }
 
-void Player::setWatcher(std::function<void()> watcher) { currentWatcher = std::move(watcher); }
+void Player::setWatcher(std::function<void()> watcher) {
+    currentWatcher = std::move(watcher);
+}
 
 std::vector<Player::Reachable> Player::reachable(std::string_view name) {
     if (!name.empty() && !Scenes::find(name)) return {};
@@ -66,7 +70,9 @@ std::vector<Player::Reachable> Player::reachable(std::string_view name) {
     return found;
 }
 
-bool Player::canReach(std::string_view name) { return !reachable(name).empty(); }
+bool Player::canReach(std::string_view name) {
+    return !reachable(name).empty();
+}
 
 Vec2 Player::until(std::string_view name, float limit) {
     constexpr int framesOfRest = 4;
@@ -81,7 +87,9 @@ Vec2 Player::until(std::string_view name, float limit) {
     };
     if (waitUntil(hasComeToRest, limit)) return last.point;
 
-    const char* why = last.object ? "never comes to rest" : Scenes::find(name) ? "is covered, off screen or cannot be pressed" : "is not there";
+    const char* why = last.object          ? "never comes to rest"
+                      : Scenes::find(name) ? "is covered, off screen or cannot be pressed"
+                                           : "is not there";
     throw PlaytestFailure(std::string(name) + " " + why + " (scene " + Scenes::currentName() + ")");
 }
 
@@ -93,7 +101,8 @@ std::vector<std::string> Player::visibleTexts() {
         if (!label || !label->isEnabled() || place.opacity * label->colour.a < faintest) continue;
         const auto showsIt = [&](const Camera* camera) {
             const Bounds box = (camera->worldToScreen() * place.toWorld).around(label->localBounds());
-            return place.isSeenBy(*camera) && box.size.y > smallestInPixels && place.screenWindow(*camera).contains(box.centre);
+            return place.isSeenBy(*camera) && box.size.y > smallestInPixels &&
+                   place.screenWindow(*camera).contains(box.centre);
         };
         if (std::ranges::any_of(Camera::all(), showsIt)) texts.push_back(label->text);
     }
@@ -110,7 +119,9 @@ void Player::tapAt(Vec2 point, int times) {
     }
 }
 
-void Player::tap(std::string_view name, int times) { tapAt(until(name), times); }
+void Player::tap(std::string_view name, int times) {
+    tapAt(until(name), times);
+}
 
 void Player::drag(Vec2 from, Vec2 to, int frames) {
     InputFeed::pointerDown(from);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,9 @@ constexpr float headroom = 1.2f;
 constexpr int longestSide = 4096;
 constexpr int pixelsWorthAThread = 128 * 128;
 
-std::size_t bytesOf(const Image& image) { return std::size_t{4} * image.size.x * image.size.y; }
+std::size_t bytesOf(const Image& image) {
+    return std::size_t{4} * image.size.x * image.size.y;
+}
 
 /// 1 for a perfect fit, and more the further the image has to be scaled; infinite when that would look bad.
 float misfit(const Image& image, glm::ivec2 size) {
@@ -25,7 +28,9 @@ float misfit(const Image& image, glm::ivec2 size) {
 
 }  // namespace
 
-bool Image::isReady() const { return texture_ || coming_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout; }
+bool Image::isReady() const {
+    return texture_ || coming_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
 
 SDL_Texture* Image::texture(SDL_Renderer* renderer) {
     if (coming_.valid()) {
