@@ -20,7 +20,7 @@ void Buttonlives::onPointerDown() {
     // The marker is about to fly to a new level, and the target board to open after it.
     if (WinningConditions::Maxlevelplayed) return;
     RPlayer::obj->PlayClip(GeneralClip::Button);
-    Tween::punchPosition(object(), {0, -1, 0});
+    Tween::punchPosition(object(), {0, -1, 0}, {.space = Space::Local});
     ShowLifepage();
 }
 

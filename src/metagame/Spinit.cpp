@@ -23,6 +23,9 @@ constexpr float acceleration = 0.175f, friction = 0.0552f;
 
 constexpr int mostSpinsCounted = 10;
 constexpr float betLockTime = 0.5f;
+constexpr float dimmedOpacity = 0.35f;
+
+bool betCanChange() { return Spinit::raisemoney && Spinit::spincount != 0; }
 
 void write(const SceneObject* holder, std::string text) {
     if (auto* label = holder ? holder->get<Label>() : nullptr) label->text = std::move(text);
@@ -37,7 +40,7 @@ void play(int clip) {
 }  // namespace
 
 void Spinit::stepBet(int steps) {
-    if (raisemoney && spincount != 0) betAmount += steps * betIncrement;
+    if (betCanChange()) betAmount += steps * betIncrement;
 }
 
 void Spinit::checkhours() { Prefs::setInt(spinCountKey, 0); }
@@ -108,6 +111,7 @@ void Spinit::followSpinCount() {
     spincount = std::max(Prefs::getInt(spinCountKey), 0);
     betAmount = spincount == 0 ? 0 : std::clamp(betAmount, minbetamt, maxbetamt);
     write(BetAmount, spincount == 0 ? "Free" : std::to_string(betAmount));
+    if (betButtons) betButtons->opacity = betCanChange() ? 1 : dimmedOpacity;
 }
 
 void Spinit::turnOneFrame() {

@@ -24,6 +24,8 @@ public:
     Ref<SceneObject> BetAmount, TotalMoney, GetNo, GetCoins;
     /// Optional: shown when a spin wins more than its bet.
     Ref<SceneObject> fireworks;
+    /// Optional: dimmed while the bet cannot be changed.
+    Ref<SceneObject> betButtons;
 
     /// In degrees a frame.
     float speed = 0;

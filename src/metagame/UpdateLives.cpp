@@ -37,6 +37,8 @@ void UpdateLives::showLives(int lives) { write(LivesTexts, showsFull(lives) ? fu
 void UpdateLives::showTimeLeft(int totalSeconds) {
     const int lives = StoreManager::NoOfLives;
     const bool full = showsFull(lives);
+    if (whileLivesAreFull) whileLivesAreFull->setActive(full);
+    if (whileLivesAreMissing) whileLivesAreMissing->setActive(!full);
     if (!full && totalSeconds == 0) return;
     write(TimerTexts, full ? fullText : fmt::format("{:02} : {:02}", totalSeconds / 60, totalSeconds % 60));
     write(LivesTexts, full && isGUIText ? fullText : std::to_string(lives));

@@ -11,6 +11,8 @@ public:
     std::vector<Ref<SceneObject>> TimerTexts, LivesTexts;
     /// The lives texts keep saying "Full" rather than go back to the number.
     bool isGUIText = false;
+    /// Optional: objects that are shown only at those times.
+    Ref<SceneObject> whileLivesAreFull, whileLivesAreMissing;
 
 private:
     void wake() override;

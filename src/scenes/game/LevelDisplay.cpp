@@ -4,7 +4,6 @@
 #include "goals/PopUpNavigator.h"
 #include "goals/VisualManager.h"
 #include "goals/WinningConditions.h"
-#include "platform/render/ParticleEmitter.h"
 
 namespace {
 
@@ -48,19 +47,4 @@ void addLevelDisplay(GameScene& scene) {
     addOffers(pages, navigator);
     addLevelFailPage(pages, navigator);
     addLevelCompletePage(pages, navigator);
-}
-
-Ui groupAtScale(const Ui& parent, std::string name, Vec2 at, float scale) {
-    const Ui group = parent.group(std::move(name), at);
-    group->localScale = {scale, scale, 1};
-    return {group.object(), scale / parent.units(1)};
-}
-
-ParticleStyle confetti(const Ui& place) {
-    return {.sprites = {place.sprite("fx/confetti", 38), place.sprite("fx/sprinkle", 44), place.sprite("fx/star", 36)},
-            .colours = {Colour::hex(0xff6f9f), Palette::gold, Colour::hex(0x5cc4ff), Colour::hex(0x7fdc4e),
-                        Colour::hex(0xc48bff), Palette::white},
-            .scale = {0.7f, 1.2f},
-            .angle = {0, 360},
-            .spin = {-240, 240}};
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "scenes/game/GameScene.h"
-#include "scenes/kit/Ui.h"
+#include "scenes/kit/Showcase.h"
 
 class LcAnim;
 class PopUpNavigator;
 class VisualManager;
 class WinningConditions;
-struct ParticleStyle;
 
 /// Adds everything that shows a level's goals and its end: the display above the board, the pop-ups and the last pages.
 /// The goal tracker and the score display must be on the board object already.
@@ -26,9 +25,3 @@ void addOffers(const Ui& screen, PopUpNavigator& navigator);
 void addLevelFailPage(const Ui& screen, PopUpNavigator& navigator);
 void addLevelCompletePage(const Ui& screen, PopUpNavigator& navigator);
 void addUnlockNotices(const Ui& page, LcAnim& controller);
-
-/// An empty child with that scale, or one that a component will bring to it; its contents are still laid out in
-/// design pixels.
-Ui groupAtScale(const Ui& parent, std::string name, Vec2 at, float scale);
-/// Paper and sprinkles in the colours of the treats; the caller says how many there are and how they fly.
-ParticleStyle confetti(const Ui& place);
