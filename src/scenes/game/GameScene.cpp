@@ -7,6 +7,8 @@
 #include "scenes/game/BoardParts.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/game/PowerLockPopup.h"
+#include "scenes/game/PowerStrip.h"
+#include "scenes/game/RewardBox.h"
 #include "scenes/social/Social.h"
 
 namespace {
@@ -26,5 +28,7 @@ void buildGameScene(SceneObject& root) {
     addFloor(scene);
     addLevelDisplay(scene);
     addSocial(scene);
+    addRewardBox(scene);
+    addPowerStrip(scene);
     addPowerLockPopup(scene);
 }

@@ -2,7 +2,9 @@
 
 #include "metagame/TargetBoard.h"
 #include "scenes/kit/Stage.h"
+#include "scenes/map/LivesPage.h"
 #include "scenes/map/MapParts.h"
+#include "scenes/map/WheelPage.h"
 #include "scenes/social/Social.h"
 #include "services/AnchorMultiResolution.h"
 
@@ -44,6 +46,8 @@ void buildMapScene(SceneObject& root) {
                    screen.group("Pages", {}, pageDepth)};
 
     addHeader(scene);
+    addLives(scene);
+    addWheel(scene);
     addTargetBoard(scene);
     addBoosterPanel(scene);
     addChallenges(scene);
