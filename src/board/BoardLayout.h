@@ -8,7 +8,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
-class Board;
 class BorderController;
 class GameManager;
 class PanelDefinition;
@@ -67,7 +66,7 @@ private:
     Cell cellAt(int position) const;
     bool isHole(Cell cell) const;
     int panelDigit(Cell cell) const;
-    BorderController* addFramePiece(Cell cell, const Board& scaleFrom) const;
+    BorderController& addFramePiece(Cell cell, Cell sizedLike) const;
     void addEdges(Cell cell) const;
     void addCurves(Cell cell) const;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
 
 class Board;
 class PanelDefinition;
 class SceneObject;
-class Template;
 
 /// The floor or obstacle of one cell: a panel kind, what is left of its strength, and the tiles that show it.
 /// Once its durability falls below zero it turns into the basic panel.
@@ -60,4 +60,6 @@ private:
     SceneObject& placeTile(const Template& look) const;
     /// Shows what a hit has left of the panel.
     void showDamage();
+
+    Template floorLook_;  // picked once, so that a hit does not upset the chequer
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/Cell.h"
@@ -35,8 +36,8 @@ class CustomAnimations final : public Component {
 public:
     static constexpr const char* animPoolName = "Particles";
 
-    Template PieceDestroyEffect;                ///< The pop of a piece whose colour has none of its own.
-    std::vector<Template> PieceDestroyEffects;  ///< By colour slot.
+    Template PieceDestroyEffect;                ///< The pop of every piece.
+    std::vector<Template> PieceDestroyEffects;  ///< What each colour slot adds to it.
     Template noMoreMoves;
     Template horizontalAnim, verticalAnim, TRBLAnim, TLBRAnim;
     Template starAnim, rainbowAnim, bombAnim;
@@ -57,8 +58,9 @@ public:
 private:
     void wake() override;
 
-    const Template& popFor(int slotNum) const;
-    void playBeamsAround(Cell cell);
+    void playPop(Vec3 centre, int slotNum) const;
+    static void play(const Template& effect, Vec3 position, std::optional<float> returnAfter = {});
+    void playBeamsAround(Cell cell) const;
     void playNoMoreMoves();
     void flyKey(Vec3 from) const;
 

@@ -34,6 +34,7 @@ public:
     virtual bool gotHit(BoardPanel& bp);
     virtual void onGameStart(Board& /*board*/) {}
     virtual void onPanelCreate(BoardPanel& /*bp*/) {}
+    /// Counts the panel off its goal, however it was removed.
     virtual void onPanelDestroy(BoardPanel& bp);
     /// Uses the selected in-level power on the panel.
     virtual void onPanelClicked(BoardPanel& bp);
@@ -55,11 +56,12 @@ public:
 protected:
     explicit PanelDefinition(const Rules& rules) : rules_(rules) {}
 
-    /// Takes one off the panel's durability, with its sound and effect.
-    void wearDown(BoardPanel& bp);
+    /// Takes one off the panel's durability, with its sound and effect. Always true: the panel took the damage.
+    bool wearDown(BoardPanel& bp);
 
 private:
     void useLollipop(BoardPanel& bp);
+    static void splashPanel(BoardPanel& bp);
     static void lollyPopAnim(Vec3 pannelposi);
 
     Rules rules_;

@@ -55,7 +55,6 @@ public:
 class dummyFrostPanel final : public PanelDefinition {
 public:
     dummyFrostPanel();
-    bool gotHit(BoardPanel& bp) override;
     bool splashDamage(BoardPanel& bp) override;
     void playAudioVisuals(BoardPanel& bp) override;
 };
@@ -83,6 +82,11 @@ public:
 
     /// One step from the cell with gravity; it may lie off the board.
     static Cell getExitPath(const Board& board);
+
+private:
+    static void passPiece(Board& entrance, Board& exit);
+
+    std::vector<const Board*> beingAsked_;
 };
 
 /// A portal's exit.

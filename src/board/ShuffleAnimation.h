@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
 
 /// The banner that announces a shuffle. It waits at scale zero, and grows to the scale the scene gave it.

@@ -2,27 +2,29 @@
 
 class CustomAnimations;
 class SceneObject;
+class Template;
 struct GameScene;
-
-/// Adds "PieceManager" with every kind of piece and its looks. The map holds them too, for the help book:
-/// `effectScale` is the size of a cell there, relative to one on the board.
-SceneObject& addPieceKinds(SceneObject& parent, float effectScale = 1);
-/// Puts the effect holder, with every effect template, on `holder`.
-CustomAnimations& addBoardEffects(SceneObject& holder, float effectScale = 1);
-
-/// Tunes the board object and gives it its kinds, its frame and its effects.
-void addBoard(GameScene& scene);
-/// The floor tiles go into the score display, so that must be on the board object already.
-void addFloor(GameScene& scene);
-/// The selection marker, the free-swap hand and the shuffle's banner and whisk.
-void addBoardProps(GameScene& scene);
-void addBackgrounds(GameScene& scene);
-
-/// Adds "PanelManager" with every kind of panel and its looks.
-SceneObject& addPanelKinds(SceneObject& parent);
-void addFrame(GameScene& scene);
 
 /// The edge of a cell, in world units.
 inline constexpr float cellSize = 2.5f;
 /// The part of a cell that a piece leaves free.
-inline constexpr float piecePadding = 0.04f;
+inline constexpr float piecePadding = 0.06f;
+
+/// Makes the board object a playable board: its tuning, kinds, floor, frame and effects.
+/// The goal tracker and the score display are put on it too, still without their objects.
+void addBoard(GameScene& scene);
+/// The selection marker, the free-swap hand and the shuffle's banner and swirl.
+void addBoardProps(GameScene& scene);
+void addBackgrounds(GameScene& scene);
+
+/// Adds "PieceManager" with every kind of piece and its looks. The map holds them too, for the help book:
+/// `effectScale` is the size of a cell there, relative to one on the board.
+SceneObject& addPieceKinds(SceneObject& parent, float effectScale = 1);
+/// Adds "PanelManager" with every kind of panel and its looks.
+SceneObject& addPanelKinds(SceneObject& parent);
+/// Puts the effect holder, with every effect template, on `holder`.
+CustomAnimations& addBoardEffects(SceneObject& holder, float effectScale = 1);
+
+/// A picture under "panels/" that fills a cell at scale 1.
+Template tileLook(const char* picture, float width = cellSize, const char* tag = "");
+Template framePiece();

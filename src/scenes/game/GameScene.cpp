@@ -10,22 +10,23 @@
 #include "scenes/game/PowerStrip.h"
 #include "scenes/game/RewardBox.h"
 #include "scenes/social/Social.h"
+#include "scenes/kit/Stage.h"
+#include "scenes/kit/Ui.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
 }
 
 void buildGameScene(SceneObject& root) {
-    Camera& camera = root.addChild("Main Camera").add<Camera>();
+    Camera& camera = *Stage::addCamera(root, Ui::gamePixelsPerUnit).get<Camera>();
     SceneObject& board = root.addChild(KelmUtils::gmPanelName, boardCentre);
     // The board object comes first: it hands the level to the components that wake after it.
     GameScene scene{root, camera, board, board.add<GameManager>()};
 
+    Stage::addLevelSound(root, board);
     addBackgrounds(scene);
     addBoard(scene);
     addBoardProps(scene);
-
-    addFloor(scene);
     addLevelDisplay(scene);
     addSocial(scene);
     addRewardBox(scene);

@@ -1,0 +1,99 @@
+#include "board/BoardLayout.h"
+
+#include <algorithm>
+
+#include "board/BoardPanel.h"
+#include "board/DruskLevelParserXML.h"
+#include "board/GameManager.h"
+#include "board/PanelDefinition.h"
+#include "pieces/TimerBombPiece.h"
+#include "pieces/Zov_charpiece.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+// The frame is placed from the floor tiles, which the cells only get when the game starts.
+constexpr float frameDelay = 0.02f;
+constexpr int colourShifts = 9;
+constexpr int maxPrematchTests = 10'000;
+
+std::vector<BoardDirection> lineDirections(BoardType type) {
+    if (type == BoardType::Hexagon) return {BoardDirection::Top, BoardDirection::TopLeft, BoardDirection::TopRight};
+    return {BoardDirection::Top, BoardDirection::Right};
+}
+
+}  // namespace
+
+int BoardLayout::cellCount() const {
+    return gm->boardWidth * gm->boardHeight;
+}
+
+Cell BoardLayout::cellAt(int position) const {
+    return {position % gm->boardWidth, gm->boardHeight - 1 - position / gm->boardWidth};
+}
+
+void BoardLayout::setupGamePanels() {
+    if (randomOnStart) randomize();
+
+    pieceScripts.resize(std::max<std::size_t>(pieceScripts.size(), PieceCode::Countdown + 1));
+    pieceScripts[PieceCode::Character] = gm->pieceManager->get<Zov_charpiece>();
+    pieceScripts[PieceCode::Countdown] = gm->pieceManager->get<TimerBombPiece>();
+
+    for (int position = 0; position < cellCount(); ++position) {
+        Board& cell = gm->board[cellAt(position)];
+        cell.panel = std::make_unique<BoardPanel>(panelScripts[panelArray[position]], pStrength[position] - 1, &cell);
+    }
+    callAfter(frameDelay, &BoardLayout::BoxBorder);
+}
+
+void BoardLayout::setupGamePieces() {
+    // A tutorial needs its very colours. Elsewhere only the pattern is fixed, and the colours change from play to play.
+    const bool isTutorial = DruskLevelParserXML::currentLevelVo.showhelp > 0;
+    const int shift = Random::range(0, colourShifts);
+    isManual = Grid<char>(gm->boardWidth, gm->boardHeight);
+    colorArray.resize(cellCount());
+
+    for (int position = 0; position < cellCount(); ++position) {
+        Board& cell = gm->board[cellAt(position)];
+        const int kind = pieceArray[position];
+        const int colour = colorArray[position];
+        if (kind != PieceCode::Plain) cell.setSpecialPiece(pieceScripts[kind], pStrength[position]);
+
+        const bool fixesColour = cell.isFilled() && !cell.pd()->isSpecial && (isTutorial || colour != 0);
+        if (fixesColour) cell.piece->slotNum = isTutorial ? colour : (colour + shift) % gm->NumOfActiveType;
+        isManual[cell.arrayRef] = kind != PieceCode::Plain || fixesColour;
+    }
+    postPrestartMatch();
+}
+
+void BoardLayout::postPrestartMatch() {
+    if (!gm->eliminatePreStartMatch || gm->NumOfActiveType < 2) return;
+    int next = 0;
+    for (int tests = 0; next < cellCount(); ++tests) {
+        if (tests == maxPrematchTests) {
+            Log::error("failed to eliminate pre-start match...");
+            return;
+        }
+        // The new piece may make a line of its own, so every replacement starts the scan over.
+        next = findPrematches({next / gm->boardHeight, next % gm->boardHeight}) ? 0 : next + 1;
+    }
+}
+
+bool BoardLayout::findPrematches(Cell cell) {
+    Board& first = gm->board[cell];
+    if (!first.isFilled() || (!first.canBeMatched() && !isManual[cell])) return false;
+
+    const auto isFree = [this](const Board* other) {
+        return other->panel->pnd->hasStartingPiece && !isManual[other->arrayRef];
+    };
+    for (const BoardDirection direction : lineDirections(gm->boardType)) {
+        const BoardList run = first.colourRun(direction, first.piece->slotNum);
+        if (run.size() < 2) continue;
+        Board* replaced = isFree(run[1]) ? run[1] : isFree(run[0]) ? run[0] : &first;
+        replaced->createObject(gm->pieceTypes[PieceCode::Plain], gm->ranType());
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,93 @@
+#include "board/PanelDefinition.h"
+
+#include "board/DruskLevelParserXML.h"
+#include "board/GameManager.h"
+#include "board/KelmUtils.h"
+#include "board/PanelKinds.h"
+#include "goals/WinningConditions.h"
+#include "metagame/BoosterStrip.h"
+#include "metagame/ExtraPack.h"
+#include "metagame/Extrapack_btns.h"
+#include "platform/render/Label.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "services/ListenerClass.h"
+#include "services/StoreManager.h"
+#include "services/VoskEvents.h"
+
+namespace {
+
+constexpr float lollipopStrikeDelay = 0.8f;
+constexpr float lollipopGrowTime = 0.5f;
+constexpr float lollipopScale = 2;
+
+struct PanelGoal {
+    int code;
+    int LevelVO::*remaining;
+    Ref<Label> WinningConditions::*text;
+};
+
+constexpr PanelGoal panelGoals[] = {
+    {PanelCode::Frost, &LevelVO::FrozenCount, &WinningConditions::FrozenCountText},
+    {PanelCode::Lock, &LevelVO::lockCount, &WinningConditions::LockCountText},
+    {PanelCode::Rock, &LevelVO::rockCount, &WinningConditions::RockCountText},
+    {PanelCode::Shaded, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
+    {PanelCode::BearInIce, &LevelVO::BearCount, &WinningConditions::BearCountText},
+};
+
+void spendLollipop() {
+    --ExtraPack::powerPacks[PowerSlot::Lollipop];
+    StoreManager::saveBoosterArray(ExtraPack::powerPacks);
+    ListenerClass::sendEventTypeOf(VoskEvents::POWERUP_BUY_STATUS, StoreManager::LOLYPOP);
+
+    Extrapack_btns::selectedPowerIs = "none";
+    Extrapack_btns::commonCodeForPowerUps();
+}
+
+}  // namespace
+
+bool PanelDefinition::gotHit(BoardPanel& bp) {
+    return wearDown(bp);
+}
+
+bool PanelDefinition::wearDown(BoardPanel& bp) {
+    --bp.durability;
+    playAudioVisuals(bp);
+    return true;
+}
+
+void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
+    for (const PanelGoal& goal : panelGoals) {
+        int& remaining = DruskLevelParserXML::currentLevelVo.*goal.remaining;
+        if (bp.pnd != bp.master->gm->panelTypes[goal.code] || remaining <= 0) continue;
+        --remaining;
+        if (Label* text = (*KelmUtils::wc).*goal.text) text->setNumber(remaining);
+    }
+}
+
+// The other powers act on pieces only.
+void PanelDefinition::onPanelClicked(BoardPanel& bp) {
+    const bool isUsable = BoosterStrip::LolyPopEnabled && ExtraPack::powerPacks[PowerSlot::Lollipop] > 0;
+    if (Extrapack_btns::selectedPowerIs == StoreManager::LOLYPOP && isUsable) useLollipop(bp);
+}
+
+void PanelDefinition::useLollipop(BoardPanel& bp) {
+    // Rock and frost wait for the strike. Any other panel has to show first that it can be damaged at all.
+    if (!bp.is<RockPanel>() && !bp.is<FrostPanel>() && !bp.splashDamage()) return;
+    spendLollipop();
+    callAfter(lollipopStrikeDelay, [&bp] { splashPanel(bp); });
+    lollyPopAnim(bp.master->position);
+}
+
+void PanelDefinition::splashPanel(BoardPanel& bp) {
+    // A thawed piece may already stand in a line.
+    if (bp.splashDamage()) bp.master->isActive = true;
+}
+
+void PanelDefinition::lollyPopAnim(Vec3 pannelposi) {
+    SceneObject& lollipop = *BoosterStrip::obj->lolipopanim;
+    lollipop.setActive(true);
+    lollipop.localScale = Vec3{1};
+    Tween::scaleTo(lollipop, Axes::onlyXY(lollipopScale, lollipopScale), {.time = lollipopGrowTime});
+    lollipop.setPosition(pannelposi);
+}
