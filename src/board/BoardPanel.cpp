@@ -78,23 +78,41 @@ void BoardPanel::showDamage() {
         setType(basic, 0);
 }
 
-void BoardPanel::onPanelCreate() { pnd->onPanelCreate(*this); }
+void BoardPanel::onPanelCreate() {
+    pnd->onPanelCreate(*this);
+}
 
-void BoardPanel::onPanelDestroy() { pnd->onPanelDestroy(*this); }
+void BoardPanel::onPanelDestroy() {
+    pnd->onPanelDestroy(*this);
+}
 
-bool BoardPanel::allowsGravity() { return pnd->allowsGravity(*this); }
+bool BoardPanel::allowsGravity() {
+    return pnd->allowsGravity(*this);
+}
 
-bool BoardPanel::isMatchable() { return pnd->isMatchable(*this); }
+bool BoardPanel::isMatchable() {
+    return pnd->isMatchable(*this);
+}
 
-bool BoardPanel::isSwitchable() { return pnd->isSwitchable(*this); }
+bool BoardPanel::isSwitchable() {
+    return pnd->isSwitchable(*this);
+}
 
-bool BoardPanel::isDestructible() { return pnd->isDestructible(*this); }
+bool BoardPanel::isDestructible() {
+    return pnd->isDestructible(*this);
+}
 
-bool BoardPanel::isStealable() { return pnd->isStealable(*this); }
+bool BoardPanel::isStealable() {
+    return pnd->isStealable(*this);
+}
 
-bool BoardPanel::isFillable() { return pnd->isFillable(*this); }
+bool BoardPanel::isFillable() {
+    return pnd->isFillable(*this);
+}
 
-bool BoardPanel::isSolid() { return pnd->isSolid(*this); }
+bool BoardPanel::isSolid() {
+    return pnd->isSolid(*this);
+}
 
 void BoardPanel::createPanels() {
     destroyPanels();

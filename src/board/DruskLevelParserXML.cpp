@@ -42,7 +42,8 @@ void DruskLevelParserXML::wake() {
     // Only now: the best scores are sized by the level count.
     StoreManager::SetPrefs();
     if (InitializeBackendUser::mee)
-        InitializeBackendUser::mee->saveUserDataToBackend(StoreManager::levelsUnlockedStr, Prefs::getInt(StoreManager::levelsUnlockedStr, 1));
+        InitializeBackendUser::mee->saveUserDataToBackend(StoreManager::levelsUnlockedStr,
+                                                          Prefs::getInt(StoreManager::levelsUnlockedStr, 1));
 }
 
 void DruskLevelParserXML::start() {

@@ -38,7 +38,8 @@ void PerabolicPath::FollowTarget(SceneObject& obj, MovePath customPath, Vec3 tar
                    {.time = arrivalTime, .delay = std::max(time - arrivalTime, 0.f)});
     // The tween ends with its object, so the reference cannot dangle.
     const Callback land{GameManager::mee, [&obj] { GameManager::mee->EndTweeen(obj); }};
-    flyArc(obj, Path(obj.position(), target, /*ChangeZ=*/true), {.time = time, .ease = Ease::Linear, .onComplete = land});
+    flyArc(obj, Path(obj.position(), target, /*ChangeZ=*/true),
+           {.time = time, .ease = Ease::Linear, .onComplete = land});
 }
 
 void PerabolicPath::FollowTarget(SceneObject& obj, MovePath customPath, Vec3 current, Vec3 target, float TimeToTravel) {

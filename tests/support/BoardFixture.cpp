@@ -76,8 +76,13 @@ Grid<DrawnCell> cellsOf(const Tokens& rows) {
 }
 
 XmlElement levelFile(const Grid<DrawnCell>& cells, std::map<std::string, std::string> attributes) {
-    attributes.insert({{"activeObj", "6"}, {"bid", "board"}, {"score", "1000000"}, {"moves", "50"},
-                       {"timebase", ""}, {"treasures", ""}, {"collecttarget", ""}});
+    attributes.insert({{"activeObj", "6"},
+                       {"bid", "board"},
+                       {"score", "1000000"},
+                       {"moves", "50"},
+                       {"timebase", ""},
+                       {"treasures", ""},
+                       {"collecttarget", ""}});
     XmlElement board{"board"};
     for (int y = cells.height() - 1; y >= 0; --y) {
         std::string panels, strengths, pieces;
@@ -87,8 +92,11 @@ XmlElement levelFile(const Grid<DrawnCell>& cells, std::map<std::string, std::st
             strengths += std::to_string(cell.strength);
             pieces += std::to_string(cell.piece);
         }
-        board.children.push_back({"row", {{"panels", panels}, {"pStrength", strengths}, {"piecpowerary", pieces},
-                                          {"pieceColor", std::string(panels.size(), '0')}}});
+        board.children.push_back({"row",
+                                  {{"panels", panels},
+                                   {"pStrength", strengths},
+                                   {"piecpowerary", pieces},
+                                   {"pieceColor", std::string(panels.size(), '0')}}});
     }
     return {"choco", {}, {{fmt::format("lv{}", levelNumber), {attributes.begin(), attributes.end()}}, board}};
 }
@@ -140,7 +148,8 @@ private:
 
 void dismissGoalPopUp() {
     const WinningConditions& goals = *WinningConditions::obj;
-    for (SceneObject* part : {goals.HintTargetHolder, goals.TargetTint, goals.Goal_Char, GameManager::mee->transparentBg})
+    for (SceneObject* part :
+         {goals.HintTargetHolder, goals.TargetTint, goals.Goal_Char, GameManager::mee->transparentBg})
         if (part) part->setActive(false);
     GameManager::gamePaused = false;
 }
@@ -243,7 +252,9 @@ std::string BoardFixture::text() {
 
 testing::AssertionResult BoardFixture::shows(std::string_view drawing) {
     const Tokens wanted = tokensOf(drawing), actual = tokensOf(text());
-    const auto rowFits = [](const auto& a, const auto& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end(), fits); };
+    const auto rowFits = [](const auto& a, const auto& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), fits);
+    };
     if (std::equal(wanted.begin(), wanted.end(), actual.begin(), actual.end(), rowFits))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the board is\n" << text() << "and not\n" << drawing;

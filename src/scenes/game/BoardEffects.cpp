@@ -127,9 +127,9 @@ private:
 };
 
 void addPops(CustomAnimations& effects, const Mixer& mix) {
-    effects.PieceDestroyEffect = mix.effect("Pop", {swell("fx/ring", 1.4f, 3.6f, 0.25f),
-                                                    debris("fx/crumb", 0.5f, 3, {dough, icing}),
-                                                    spray("fx/sparkle", 1, 3, 11)});
+    effects.PieceDestroyEffect =
+        mix.effect("Pop", {swell("fx/ring", 1.4f, 3.6f, 0.25f), debris("fx/crumb", 0.5f, 3, {dough, icing}),
+                           spray("fx/sparkle", 1, 3, 11)});
     for (const Colour glaze : glazes)
         effects.PieceDestroyEffects.push_back(
             mix.effect("Glaze", {swell("fx/splat", 2, 3.3f, 0.24f, glaze), debris("fx/crumb", 0.75f, 5, {glaze}),
@@ -146,17 +146,16 @@ void addBeams(CustomAnimations& effects, const Mixer& mix) {
 }
 
 void addBursts(CustomAnimations& effects, const Mixer& mix) {
-    effects.bombAnim = mix.effect("Blast", {spray("fx/puff", 3, 9, 18, {icing, white}),
-                                            swell("fx/blast", 4, 10, 0.36f),
-                                            swell("fx/ring", 3, 14, 0.42f, icing),
-                                            swell("fx/flash", 6, 9, 0.18f),
+    effects.bombAnim = mix.effect("Blast", {spray("fx/puff", 3, 9, 18, {icing, white}), swell("fx/blast", 4, 10, 0.36f),
+                                            swell("fx/ring", 3, 14, 0.42f, icing), swell("fx/flash", 6, 9, 0.18f),
                                             debris("fx/sprinkle", 0.8f, 16, rainbow, 22)});
-    effects.starAnim = mix.effect("Stars", {swell("fx/flash", 2, 6, 0.3f, gold), spray("fx/star", 1.2f, 10, 20, {gold})});
+    effects.starAnim =
+        mix.effect("Stars", {swell("fx/flash", 2, 6, 0.3f, gold), spray("fx/star", 1.2f, 10, 20, {gold})});
     effects.rainbowAnim =
         mix.effect("Rainbow", {swell("fx/rainbow_ring", 2, 14, 0.55f), spray("fx/sparkle", 1.3f, 16, 30, rainbow)});
-    effects.convertingAnim = mix.effect("Conversion", {swell("fx/flash", 4.5f, 2, 0.3f),
-                                                       swell("fx/rainbow_ring", 1.8f, 4.2f, 0.4f),
-                                                       spray("fx/sparkle", 1, 6, 12, {white, gold})});
+    effects.convertingAnim =
+        mix.effect("Conversion", {swell("fx/flash", 4.5f, 2, 0.3f), swell("fx/rainbow_ring", 1.8f, 4.2f, 0.4f),
+                                  spray("fx/sparkle", 1, 6, 12, {white, gold})});
     effects.treasureCollectedAnim =
         mix.effect("Treasure", {swell("fx/flash", 3, 7, 0.4f, gold), swell("fx/ring", 2, 7, 0.4f, gold),
                                 debris("fx/star", 1.1f, 12, {gold, icing}, 19)});

@@ -9,9 +9,9 @@
 #include "scenes/game/PowerLockPopup.h"
 #include "scenes/game/PowerStrip.h"
 #include "scenes/game/RewardBox.h"
-#include "scenes/social/Social.h"
 #include "scenes/kit/Stage.h"
 #include "scenes/kit/Ui.h"
+#include "scenes/social/Social.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
