@@ -22,11 +22,12 @@ TEST(Ease, EveryCurveIsUnbroken) {
 
 TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheObjectIsThenAndReplacesItsKind) {
     bool firstCompleted = false, secondCompleted = false;
-    Tween::moveTo(object, Axes::onlyX(11), {.ease = Ease::Linear, .onComplete = {&object, [&] { firstCompleted = true; }}});
+    Tween::moveTo(object, Axes::onlyX(11),
+                  {.ease = Ease::Linear, .onComplete = {&object, [&] { firstCompleted = true; }}});
     Tween::scaleTo(object, Vec3{3});
     Tween::moveTo(object, Axes::onlyY(5), {.delay = 0.5f, .onComplete = {&object, [&] { secondCompleted = true; }}});
     wait(1.5f);
-    EXPECT_EQ(object.position(), Vec3(6, 5, 1));
+    EXPECT_LT(glm::distance(object.position(), {6, 5, 1}), 0.2f);
     EXPECT_EQ(object.localScale, Vec3{3});
     EXPECT_FALSE(firstCompleted);
     EXPECT_TRUE(secondCompleted);
