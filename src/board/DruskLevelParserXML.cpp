@@ -64,27 +64,33 @@ void DruskLevelParserXML::readLocalData() {
 
 bool DruskLevelParserXML::xmlReady(const std::string& text) {
     auto root = XmlElement::parse(text);
-    if (!root || root->name != "choco" || !countLevels(*root)) return false;
+    if (!root || !countLevels(*root)) return false;
     xmlDoc = std::move(root);
     GameIsReadyToplay = true;
     return true;
 }
 
-bool DruskLevelParserXML::countLevels(const XmlElement& root) {
+std::optional<DruskLevelParserXML::LevelCounts> DruskLevelParserXML::readCounts(const XmlElement& root) {
     const XmlElement* totals = root.child("totallevels");
-    if (!totals) return false;
+    if (root.name != "choco" || !totals) return std::nullopt;
     const auto levels = levelCount(totals->attribute("count").value_or(""), 1);
     const std::string dccount = totals->attribute("dccount").value_or("");
     const auto challenges = dccount.empty() ? defaultChallengeCount : levelCount(dccount, 0);
-    if (!levels || !challenges) return false;
+    if (!levels || !challenges) return std::nullopt;
+    return LevelCounts{*levels, *challenges};
+}
+
+bool DruskLevelParserXML::countLevels(const XmlElement& root) {
+    const auto counts = readCounts(root);
+    if (!counts) return false;
 
     int unbroken = 0;
     while (unbroken < maxLevelCount && root.child(fmt::format("lv{}", unbroken + 1))) ++unbroken;
     currentLevelVo.totalAvailbleLevels = unbroken;
 
-    LController::totallevels = *levels;
-    ChallengeModeCam::DailyChallengeTotlevels = *challenges;
-    Log::info("Total Levels={} DCCCOUNT:={}", *levels, *challenges);
+    LController::totallevels = counts->levels;
+    ChallengeModeCam::DailyChallengeTotlevels = counts->challenges;
+    Log::info("Total Levels={} DCCCOUNT:={}", counts->levels, counts->challenges);
     LController::StarsStringSet();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/LevelVO.h"
+#include "platform/net/Web.h"
 #include "platform/scene/Component.h"
 #include "platform/storage/Xml.h"
 
@@ -32,13 +33,34 @@ public:
 
     void ReadXML() { loadXmlData(); }
 
+    // Fetching a newer level file: DruskLevelParserDownload.cpp.
+    static const std::string DOWNLOAD_XML_URL;  ///< Empty while no file server is set.
+    static inline int downloadData = 0;         ///< In percent.
+    static inline std::string DownLoadSpeed;
+    /// A file that arrives whole, and whose map levels can all be read, replaces the cached copy and is loaded.
+    static void DownloadXML(const std::string& address = DOWNLOAD_XML_URL);
+    static void ProgressChanged(DownloadProgress progress);
+
 private:
+    struct LevelCounts {
+        int levels, challenges;
+    };
+
     void wake() override;
     void start() override;
+    void update() override;
 
     static void loadXmlData();
     static void readLocalData();
     /// Takes the text as the level file. False, with nothing changed, when it cannot be read or counted.
     static bool xmlReady(const std::string& text);
     static bool countLevels(const XmlElement& root);
+    /// Nothing when the document is no level file.
+    static std::optional<LevelCounts> readCounts(const XmlElement& root);
+
+    static bool isPlayable(const std::string& text);
+    void Completed(const WebResponse& response);
+
+    static inline double downloadBegan = 0;
+    bool isXmlDownloaded = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/kit/Stage.h"
 #include "scenes/kit/Ui.h"
+#include "scenes/social/Social.h"
 #include "services/CoinNotice.h"
 #include "services/DontDestroy.h"
 #include "services/FadeImage.h"
@@ -63,6 +64,7 @@ void buildStartScene(SceneObject& root) {
     // The wallet comes before the level reader, which asks it where a newer level file would be.
     root.addChild("StoreManager").add<StoreManager>();
     root.addChild("LevelReader").add<DruskLevelParserXML>();
+    addOnlineServices(root);
 
     addOverlayCamera(root);
     addCover(root);

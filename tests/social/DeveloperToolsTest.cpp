@@ -2,6 +2,7 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "playtest/Player.h"
 #include "social/backendSample.h"
 #include "support/PlatformTest.h"
 
@@ -12,7 +13,7 @@ using DeveloperToolsTest = PlatformTest;
 TEST_F(DeveloperToolsTest, TheGKeyWritesANumberedPicture) {
     Prefs::setInt("number", 2);
     startGame();
-    pressKey("G");
+    Player::pressKey("G");
     const auto picture = Files::read(Device::dataFolder() + "/Crumbleton_ScreenShot-540X960-2.png");
     EXPECT_TRUE(picture.value_or("").starts_with("\x89PNG"));
     EXPECT_EQ(Prefs::getInt("number"), 3);

@@ -7,7 +7,6 @@
 #include "scenes/map/MapScene.h"
 #include "scenes/social/Social.h"
 #include "scenes/social/SocialLayers.h"
-#include "social/FBFriendLevelSelection.h"
 #include "social/LcFBShare.h"
 #include "social/LevelTile.h"
 #include "social/SliderControlHorizontal.h"
@@ -106,13 +105,6 @@ void addBeatenFriendPopup(GameScene& scene) {
 }
 
 }  // namespace
-
-Template friendMarker() {
-    return {"FriendMarker", [](SceneObject& root) {
-                const Ui pin = Ui::onMap(root).group("Pin", {-95, 60}, -0.5f);
-                root.add<FBFriendLevelSelection>().ProfilePic = addPortrait(pin, {}, 104).face.renderer();
-            }};
-}
 
 void addSocial(MapScene& scene) {
     addFriendsStrip(scene.root);

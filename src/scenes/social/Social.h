@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/scene/Template.h"
-
+class SceneObject;
 struct GameScene;
 struct MapScene;
 
@@ -12,6 +11,3 @@ void addOnlineServices(SceneObject& root);
 void addSocial(MapScene& scene);
 /// The friends' strip and the beaten friend's pop-up. The level-complete page must be there already.
 void addSocial(GameScene& scene);
-
-/// What stands on a friend's level on the map.
-Template friendMarker();
