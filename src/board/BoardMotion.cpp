@@ -50,13 +50,14 @@ void Board::applyTweening(float dropSpeed) {
         isFalling = false;
         return;
     }
+    Tween::cancelPunch(*piece->thisPiece, piece->extraEffectID);
     Tween::moveTo(*piece->thisPiece, Axes::onlyXY(position.x, position.y), {.time = dropSpeed, .ease = Ease::Linear});
 }
 
 void Board::applyTweeningAfterEffects() {
     constexpr Vec3 squash{-0.5f, 0.5f, 0};
     if (isFilled() && piece->thisPiece) {
-        Tween::punchScale(*piece->thisPiece, squash);
+        piece->extraEffectID = Tween::punchScale(*piece->thisPiece, squash);
     } else {
         isFalling = false;
     }

@@ -10,7 +10,8 @@ GameManager& PanelTracker::gm() {
 }
 
 void PanelTracker::onEnable() {
-    if (!object().get<BoxCollider>()) object().add<BoxCollider>(Vec2{0});
+    constexpr float behindThePieces = 10;
+    if (!object().get<BoxCollider>()) object().add<BoxCollider>(Vec2{0}).depthOffset = behindThePieces;
     if (KelmUtils::gm) KelmUtils::autoScaleTile(object());
 }
 

@@ -11,6 +11,8 @@
 
 #include "platform/render/Screen.h"
 #include "platform/storage/Prefs.h"
+#include "playtest/Bot.h"
+#include "playtest/LevelPlay.h"
 #include "playtest/Player.h"
 #include "playtest/Sandbox.h"
 #include "playtest/State.h"
@@ -44,6 +46,8 @@ public:
         return Vec2{inWindow.x, Screen::windowSize().y - inWindow.y} - Screen::corner();
     }
 
+    Cell cell() { return {number<int>(), number<int>()}; }
+
     json value() {
         std::string rest;
         std::getline(words_, rest);
@@ -56,7 +60,9 @@ private:
     std::istringstream words_;
 };
 
-std::string printed(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string printed(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 void storePreference(Arguments& arguments) {
     const std::string key = arguments.word();
@@ -76,6 +82,11 @@ void drag(Arguments& arguments) {
     Player::drag(from, arguments.pixel());
 }
 
+void swipe(Arguments& arguments) {
+    const Cell from = arguments.cell();
+    LevelPlay::swipe(from, arguments.cell());
+}
+
 void takePicture(Arguments& arguments) {
     if (!Screen::capture(arguments.word())) throw PlaytestFailure("the picture cannot be written");
 }
@@ -85,7 +96,8 @@ void expect(Arguments& arguments) {
     const json wanted = arguments.value();
     const json state = describeState();
     const json found = state.contains(path) ? state[path] : json();
-    const bool isInList = found.is_array() && !wanted.is_array() && std::find(found.begin(), found.end(), wanted) != found.end();
+    const bool isInList =
+        found.is_array() && !wanted.is_array() && std::find(found.begin(), found.end(), wanted) != found.end();
     if (found != wanted && !isInList) throw PlaytestFailure("it is " + printed(found));
 }
 
@@ -94,6 +106,10 @@ const std::map<std::string, std::function<void(Arguments&)>> commands{
     {"wait", [](Arguments& arguments) { Player::wait(arguments.number<float>()); }},
     {"until", [](Arguments& arguments) { Player::until(arguments.word()); }},
     {"tap", tap},
+    {"cell", [](Arguments& arguments) { LevelPlay::tapCell(arguments.cell()); }},
+    {"swipe", swipe},
+    {"settle", [](Arguments&) { LevelPlay::settle(); }},
+    {"bot", [](Arguments&) { Bot::play(); }},
     {"drag", drag},
     {"key", [](Arguments& arguments) { Player::pressKey(arguments.word()); }},
     {"clock", [](Arguments& arguments) { Sandbox::moveClock(arguments.number<double>()); }},

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/Levels.h"
 #include "playtest/Sandbox.h"
 #include "playtest/Script.h"
 
@@ -33,6 +34,16 @@ void addRun(CLI::App& app, const SandboxOptions& options) {
     });
 }
 
+void addLevels(CLI::App& app, const SandboxOptions& sandbox) {
+    static LevelsOptions options;
+    CLI::App& command = *app.add_subcommand("levels", "Let the bot play each level");
+    command.add_option("--tries", options.tries, "Games on each level")->check(CLI::PositiveNumber);
+    command.add_flag("--details", options.details, "Also print the wins' scores and spare moves or seconds");
+    CLI::Option* first = command.add_option("FIRST", options.first, "The first level; challenge k is 999 + k");
+    first->needs(command.add_option("LAST", options.last, "The last level"));
+    command.callback([&sandbox] { playLevels(sandbox, options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -41,6 +52,7 @@ int main(int argc, char** argv) try {
     SandboxOptions options;
     addSandboxOptions(app, options);
     addRun(app, options);
+    addLevels(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

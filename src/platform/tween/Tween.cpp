@@ -27,6 +27,7 @@ struct Running {
     std::int64_t framesToWait;
     std::int64_t framesDone = 0;
     bool returning = false;
+    int id = 0;
 };
 
 std::vector<std::unique_ptr<Running>> tweens;
@@ -45,8 +46,8 @@ void begin(Running& tween) {
 
 void launch(SceneObject& target, Kind kind, TweenOptions options, Plan plan) {
     const std::int64_t delay = options.delay > 0 ? GameTime::framesFor(options.delay) : 0;
-    Running& tween = *tweens.emplace_back(std::make_unique<Running>(
-        Running{target, kind, std::move(options), std::move(plan), nullptr, delay}));
+    Running& tween = *tweens.emplace_back(
+        std::make_unique<Running>(Running{target, kind, std::move(options), std::move(plan), nullptr, delay}));
     if (delay == 0) begin(tween);
 }
 
@@ -209,8 +210,10 @@ void Tween::punchRotation(SceneObject& target, Vec3 amount, TweenOptions options
     wobble(target, Kind::RotationWobble, amount, std::move(options), punchAt);
 }
 
-void Tween::punchScale(SceneObject& target, Vec3 amount, TweenOptions options) {
+int Tween::punchScale(SceneObject& target, Vec3 amount, TweenOptions options) {
+    static int lastId = 0;
     wobble(target, Kind::ScaleWobble, amount, std::move(options), punchAt);
+    return tweens.back()->id = ++lastId;
 }
 
 void Tween::shakePosition(SceneObject& target, Vec3 amount, TweenOptions options) {
@@ -241,6 +244,15 @@ void Tween::stopWithChildren(SceneObject& target) {
     for (const auto& child : target.ownedChildren()) stopWithChildren(*child);
 }
 
+void Tween::cancelPunch(SceneObject& target, int id) {
+    if (id == 0) return;
+    for (const auto& tween : tweens) {
+        if (tween->id != id || tween->target != &target) continue;
+        tween->target = nullptr;
+        target.wobble.scale = Vec3{0};
+    }
+}
+
 bool Tween::isRunning(const SceneObject& target) {
     return std::ranges::any_of(tweens, [&](const auto& tween) { return tween->target == &target; });
 }
@@ -253,4 +265,6 @@ void Tween::advanceAll() {
     std::erase_if(tweens, [](const auto& tween) { return !tween->target; });
 }
 
-void Tween::stopAll() { tweens.clear(); }
+void Tween::stopAll() {
+    tweens.clear();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <limits>
+
+struct SandboxOptions;
+
+struct LevelsOptions {
+    int first = 1;
+    int last = std::numeric_limits<int>::max();  ///< Challenge k is level 999 + k.
+    int tries = 20;
+    /// Adds the scores of the wins and the moves or seconds they had to spare, for tuning.
+    bool details = false;
+};
+
+/// Lets the bot play each level afresh, try n with the sandbox's seed + n, and prints a JSON line for each level.
+/// A try that hangs, crashes or logs an error counts as stuck, and fails the run once all are played.
+/// Of a data folder only the level file is used.
+void playLevels(const SandboxOptions& sandbox, const LevelsOptions& options);
+
+/// Goes from the launch of the game into a level, as its target board would, without the walk over the map.
+void launchIntoLevel(int number);

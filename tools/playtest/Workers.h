@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+/// Runs jobs 0 to `count` - 1, each in a forked process of its own and as many at once as there are cores.
+/// `finished` gets each job's short answer in the order of the jobs; nothing when it crashed, hung or threw.
+void runInProcesses(int count, const std::function<std::string(int job)>& work,
+                    const std::function<void(int job, const std::optional<std::string>& answer)>& finished);
