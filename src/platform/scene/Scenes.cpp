@@ -44,14 +44,19 @@ void Scenes::define(std::string name, std::function<void(SceneObject&)> build) {
     builders[std::move(name)] = std::move(build);
 }
 
-void Scenes::load(const std::string& name) { dueLoad = DueLoad{name}; }
+void Scenes::load(const std::string& name) {
+    dueLoad = DueLoad{name};
+}
 
 std::shared_ptr<const SceneLoad> Scenes::loadInBackground(const std::string& name) {
-    dueLoad = DueLoad{name, backgroundLoadFrames};
+    // Whoever asks for the scene that is already on its way watches the same load.
+    if (!dueLoad || dueLoad->name != name) dueLoad = DueLoad{name, backgroundLoadFrames};
     return dueLoad->report;
 }
 
-const std::string& Scenes::currentName() { return current; }
+const std::string& Scenes::currentName() {
+    return current;
+}
 
 void Scenes::carryOutLoad() {
     if (!dueLoad) return;

@@ -1,0 +1,165 @@
+#include "MapFixture.h"
+#include "metagame/LevelSelection.h"
+#include "metagame/LoadThisLevel.h"
+#include "social/scoreLoaderScript.h"
+
+namespace {
+
+class Map : public MapFixture {
+public:
+    static SceneObject& button(int level) { return *LController::obj->levels.at(level - 1); }
+    static bool isLocked(int level) { return button(level).get<LoadThisLevel>()->isLocked; }
+
+    static int starsOn(int level) {
+        return std::ranges::count_if(button(level).children(), [](const SceneObject* part) {
+            return part->name.starts_with("Star") && part->isActive();
+        });
+    }
+
+    static bool markerIsOn(int level) {
+        return glm::distance(Vec2{LController::obj->MovingIcon1->position()}, Vec2{button(level).position()}) < 0.1f;
+    }
+};
+
+TEST_F(Map, ShowsTheStoredProgressAndNoButtonPastTheLastLevel) {
+    Prefs::setString(StoreManager::levelstarsStr, "21x3");
+    openMap(5);
+
+    EXPECT_EQ(Prefs::getString(StoreManager::levelstarsStr), "21x3" + std::string(levelCount - 4, '0'));
+    EXPECT_EQ((std::vector{starsOn(1), starsOn(2), starsOn(3), starsOn(4), starsOn(5)}), (std::vector{2, 1, 0, 3, 0}));
+    EXPECT_FALSE(isLocked(5));
+    EXPECT_TRUE(isLocked(6));
+    EXPECT_TRUE(markerIsOn(5));
+    EXPECT_TRUE(Scenes::find("Level25"));
+    EXPECT_FALSE(Scenes::find("Level26"));
+}
+
+TEST_F(Map, OnlyATapOnAnOpenLevelOpensItsBoard) {
+    openMap(2);
+    tap("Level3");
+    wait(1);
+    EXPECT_FALSE(TargetBoard::obj->isOpen());
+
+    const Vec2 level2 = Player::until("Level2");
+    drag(level2, level2 - Vec2{60, 0});
+    wait(1);
+    EXPECT_FALSE(TargetBoard::obj->isOpen());
+
+    reloadMap();
+    openBoard(2);
+    EXPECT_TRUE(shows("Level 2"));
+    EXPECT_TRUE(shows("Collect All Objects"));
+    EXPECT_FALSE(mapScrolls());
+    tap("TR_Close");
+    openBoard(1);
+    EXPECT_TRUE(shows("Reach the score : 1000 "));
+}
+
+TEST_F(Map, GlidesAfterADragAndStopsAtItsEnds) {
+    openMap(1);
+    drag({400, 780}, {300, 780});
+    const float released = cameraX();
+    wait(3);
+    EXPECT_GT(cameraX(), released + 1);
+
+    for (int fling = 0; fling < 12; ++fling) drag({520, 780}, {20, 780});
+    EXPECT_FLOAT_EQ(cameraX(), LController::obj->MaxVal);
+    for (int fling = 0; fling < 12; ++fling) drag({20, 780}, {520, 780});
+    EXPECT_FLOAT_EQ(cameraX(), LController::obj->MinVal);
+}
+
+TEST_F(Map, AFirstWinFliesTheMarkerOnAndOpensTheNextBoard) {
+    openMap(4);
+    returnFromFirstWin(4);
+    EXPECT_TRUE(markerIsOn(4));
+    EXPECT_TRUE(isLocked(5));
+
+    for (const char* name : {"Setting_Btn", "DailyChallenge", "Level4"})
+        Player::tapAt(Player::reachable(name).at(0).point);
+    wait(1.8f);
+    EXPECT_TRUE(LController::isEnabled) << "nothing opens during the flight";
+    EXPECT_TRUE(markerIsOn(5));
+
+    Player::until("TR_Play");
+    EXPECT_FALSE(isLocked(5));
+    EXPECT_TRUE(shows("Level 5"));
+    EXPECT_FALSE(WinningConditions::Maxlevelplayed);
+}
+
+TEST_F(Map, ANewPowerIsAnnouncedOnceBeforeTheNextBoard) {
+    openMap(9);
+    returnFromFirstWin(9);
+    wait(4);
+    EXPECT_TRUE(shows("Flavour Bomb "));
+    EXPECT_FALSE(TargetBoard::obj->isOpen());
+    Player::until("TR_Play");
+    EXPECT_TRUE(shows("Level 10"));
+
+    reloadMap();
+    wait(4);
+    EXPECT_FALSE(shows("Flavour Bomb "));
+}
+
+TEST_F(Map, StaysUsableOnceTheLastLevelIsWon) {
+    openMap(levelCount);
+    returnFromFirstWin(levelCount);
+    EXPECT_TRUE(markerIsOn(levelCount));
+    openBoard(levelCount);
+    EXPECT_EQ(TargetBoard::LevelNo, levelCount);
+}
+
+TEST_F(Map, StaysUsableWhenALevelCannotBeRead) {
+    openMap(2);
+    returnFromFirstWin(2);
+    wait(4);
+    tap("Level3");
+    wait(2);
+    EXPECT_TRUE(takeError("3"));
+    EXPECT_FALSE(Player::canReach("TR_Play"));
+    openBoard(2);
+}
+
+TEST_F(Map, ShowsProgressThatArrivesFromTheBackend) {
+    openMap(1);
+    Prefs::setInt(StoreManager::levelsUnlockedStr, 15);
+    Prefs::setString(StoreManager::levelstarsStr, std::string(levelCount, '2'));
+    LController::obj->unlockLvlsWithFB = true;
+    step();
+    EXPECT_TRUE(markerIsOn(15));
+    EXPECT_FALSE(isLocked(15));
+    EXPECT_EQ(starsOn(14), 2);
+    EXPECT_TRUE(TargetBoard::obj->Booster3_Unlock->isActive());
+}
+
+TEST_F(Map, FriendsStandOnTheirLevelsUnlessThePlayerDoesOrThereIsNoSuchLevel) {
+    openMap(4);
+    scoreLoaderScript::currentPlayingFriends = {{{2, "a"}, {4, "b"}, {500, "c"}}};
+    reloadMap();
+    const auto objects = Scenes::activeObjects();
+    ASSERT_EQ(std::ranges::count(objects, "Friend", &SceneObject::name), 1);
+    EXPECT_FLOAT_EQ(Scenes::find("Friend")->position().x, button(2).position().x);
+}
+
+TEST_F(PlatformTest, TheVerticalLevelListNumbersItsButtonsAndStaysWithinItsLimits) {
+    Ref<LevelSelection> list;
+    loadScene([&](SceneObject& root) {
+        list = root.addChild("List").add<LevelSelection>();
+        list->obj = Template("Block", [](SceneObject& block) {
+            for (int i = 0; i < 3; ++i) block.addChild("Button");
+        });
+        list->buttonsPerBlock = 3;
+        list->totallevels = 7;
+        list->blockSpacing = list->finalval = 4;
+    });
+    step();
+    ASSERT_EQ(list->clone.size(), 3u);
+    EXPECT_EQ(Scenes::find("7")->position().y, 8);
+
+    for (const auto& [putAt, endsAt] : {std::pair{5.f, 0.f}, std::pair{-50.f, -12.f}}) {
+        list->object().localPosition.y = putAt;
+        step();
+        EXPECT_EQ(list->object().position().y, endsAt);
+    }
+}
+
+}  // namespace
