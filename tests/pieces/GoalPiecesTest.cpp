@@ -31,9 +31,10 @@ public:
 using Countdown = GoalPieces;
 
 TEST_F(Countdown, DropsByOneForAMoveThatStands) {
-    start("3t12 R3 ? 0 ?\n"
-          "2t3  R3 0 1 0");
-    EXPECT_EQ(numberOn({0, 1}), "10");
+    start(
+        "3t9 R3 ? 0 ?\n"
+        "2t3 R3 0 1 0");
+    EXPECT_EQ(numberOn({0, 1}), "9");
     EXPECT_EQ(numberOn({0, 0}), "3");
 
     swipe({2, 0}, {3, 0});
@@ -43,14 +44,15 @@ TEST_F(Countdown, DropsByOneForAMoveThatStands) {
     swipe({3, 1}, {3, 0});
     wait(0.5f);
     settle();
-    EXPECT_EQ(numberOn({0, 1}), "9");
+    EXPECT_EQ(numberOn({0, 1}), "8");
     EXPECT_EQ(numberOn({0, 0}), "2");
 }
 
 TEST_F(Countdown, KeepsItsStartValueWhenItFallsBeforeTheBoardHasSettled) {
-    start("2t4\n"
-          "1",
-          {.settled = false});
+    start(
+        "2t4\n"
+        "1",
+        {.settled = false});
     at({0, 0}).destroyBox();
     settle();
     EXPECT_EQ(numberOn({0, 0}), "4");
@@ -58,9 +60,10 @@ TEST_F(Countdown, KeepsItsStartValueWhenItFallsBeforeTheBoardHasSettled) {
 }
 
 TEST_F(Countdown, TwoZerosLoseTheLevelOnceWithoutAnOffer) {
-    start("3t1 R3 ? 0 ?\n"
-          "2t1 R3 0 1 0",
-          {.level = {{"moves", "1"}}});
+    start(
+        "3t1 R3 ? 0 ?\n"
+        "2t1 R3 0 1 0",
+        {.level = {{"moves", "1"}}});
     swipe({3, 1}, {3, 0});
     ASSERT_TRUE(levelEnds());
     wait(5);
@@ -70,9 +73,10 @@ TEST_F(Countdown, TwoZerosLoseTheLevelOnceWithoutAnOffer) {
 }
 
 TEST_F(Countdown, AMoveThatMeetsEveryGoalWinsAtZero) {
-    start("?   R3 ? 0 ?\n"
-          "2t1 R3 0 1 0",
-          {.level = {{"score", "10"}, {"moves", "3"}}});
+    start(
+        "?   _ ? 0 ?\n"
+        "2t1 _ 0 1 0",
+        {.level = {{"score", "10"}, {"moves", "3"}}});
     swipe({3, 1}, {3, 0});
     ASSERT_TRUE(levelEnds());
     EXPECT_TRUE(TimerBombPiece::TimerStop);
@@ -80,9 +84,10 @@ TEST_F(Countdown, AMoveThatMeetsEveryGoalWinsAtZero) {
 }
 
 TEST_F(Countdown, ATreasureBroughtDownByTheLastMoveStillWins) {
-    start("?   _ $ 0 ?\n"
-          "2t1 _ 0 1 0",
-          {.level = {{"score", "10"}, {"moves", "3"}, {"treasuresCount", "1"}, {"treasuresonStage", "1"}}});
+    start(
+        "?   _ $ 0 ?\n"
+        "2t1 _ 0 1 0",
+        {.level = {{"score", "10"}, {"moves", "3"}, {"treasures", "1_1"}}});
     swipe({3, 1}, {3, 0});
     ASSERT_TRUE(levelEnds());
     EXPECT_TRUE(WinningConditions::islevelfinish);
@@ -91,10 +96,11 @@ TEST_F(Countdown, ATreasureBroughtDownByTheLastMoveStillWins) {
 using Climber = GoalPieces;
 
 TEST_F(Climber, ClimbsARowAMoveAndEscapesAfterAMoveOfGrace) {
-    start("2\n"
-          "1\n"
-          "0c",
-          {.level = {{"CharCount", "1"}}});
+    start(
+        "2\n"
+        "1\n"
+        "0c",
+        {.level = {{"charCheck", "1"}}});
     makeMatchingMove();
     EXPECT_TRUE(shows("2\n0c\n1"));
     makeMatchingMove();
@@ -111,7 +117,7 @@ TEST_F(Climber, LeavesThePlayersFreeSwitchAlone) {
     for (const char* board : {"? 1  ?\n? 0c ?", "0 1  0\n? 0c ?", "? 1L ?\n? 0c ?"}) {
         for (const bool armed : {false, true}) {
             SCOPED_TRACE(board);
-            start(board, {.level = {{"CharCount", "5"}}});
+            start(board, {.level = {{"charCheck", "5"}}});
             ExtraPack::Switchfreely = armed;
             ExtraPack::powerPacks[PowerSlot::FreeSwitch] = 2;
             makeMatchingMove();
@@ -125,7 +131,7 @@ TEST_F(Climber, LeavesThePlayersFreeSwitchAlone) {
 TEST_F(Climber, ACatchCallsTheNextWhateverStandsInTheFourthColumn) {
     for (const char* board : {"0c 1c ?", "0c 1c ? _", "0c ? ? 1c", "0c 1c ? ?"}) {
         SCOPED_TRACE(board);
-        start(board, {.level = {{"CharCount", "5"}}});
+        start(board, {.level = {{"charCheck", "5"}}});
         at({0, 0}).destroyBox();
         ASSERT_TRUE(waitUntil([] { return !Board::wc().callNewCharpiece; }));
         EXPECT_EQ(Board::wc().charsCollected, 1);
@@ -134,15 +140,16 @@ TEST_F(Climber, ACatchCallsTheNextWhateverStandsInTheFourthColumn) {
 }
 
 TEST_F(Climber, CountsAsCaughtAtTheCentreOfAWave) {
-    startHeld("0c @ ?", BoardType::Square, {.level = {{"CharCount", "2"}}});
+    startHeld("0c @ ?", BoardType::Square, {.level = {{"charCheck", "2"}}});
     swipe({0, 0}, {1, 0});
     wait(1);
     EXPECT_EQ(Board::wc().charsCollected, 1);
 }
 
 TEST_F(Climber, TheOlderKindLosesTheLevelOnlyInTheTopRow) {
-    start("1\n"
-          "0");
+    start(
+        "1\n"
+        "0");
     SpecialCharPiece& older = gm().pieceManager->add<SpecialCharPiece>();
     older.onBoardStabilize(at({0, 0}));
     wait(2);
@@ -156,10 +163,11 @@ TEST_F(Climber, TheOlderKindLosesTheLevelOnlyInTheTopRow) {
 using Treasure = GoalPieces;
 
 TEST_F(Treasure, EntersWithTheRefillOfATreasureLevelOnly) {
-    for (const int wanted : {0, 3}) {
-        start("0 1 2\n"
-              "R3 R3 R3",
-              {.level = {{"treasuresCount", std::to_string(wanted)}, {"treasuresonStage", "2"}}});
+    for (const bool wanted : {false, true}) {
+        start(
+            "0 1 2\n"
+            "R3 R3 R3",
+            {.level = {{"treasures", wanted ? "3_2" : ""}}});
         Board::wc().chanceToSpawn = 100;
         for (const int x : {0, 1, 2}) at({x, 1}).destroyBox();
         settle();

@@ -122,9 +122,10 @@ TEST_F(InLevelPowers, ColourPowersBounceOffALockAndStaySelected) {
 }
 
 TEST_F(InLevelPowers, OnlyTheLollipopTakesATreasureAndCountsItOnce) {
-    startHeld("? $ ?\n"
-              "? ? ?",
-              BoardType::Square, {.level = {{"treasuresCount", "3"}, {"treasuresonStage", "1"}}});
+    startHeld(
+        "? $ ?\n"
+        "? ? ?",
+        BoardType::Square, {.level = {{"treasures", "3_1"}}});
     for (const int slot : {PowerSlot::MagicBall, PowerSlot::ChocoPlus, PowerSlot::ChocoGrid}) {
         select(slot);
         tapCell({1, 1});
@@ -138,8 +139,9 @@ TEST_F(InLevelPowers, OnlyTheLollipopTakesATreasureAndCountsItOnce) {
     tapCell({1, 1});
     wait(2);
     EXPECT_EQ(Board::wc().treasuresCollected, 1);
-    EXPECT_TRUE(shows("? . ?\n"
-                      "? ? ?"));
+    EXPECT_TRUE(
+        shows("? . ?\n"
+              "? ? ?"));
 }
 
 TEST_F(InLevelPowers, TheFreeSwitchKeepsASwapOfTwoSpecials) {

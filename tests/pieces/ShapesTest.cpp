@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Shapes, testing::ValuesIn(shapes), byName);
 using MakingSpecials = PiecesFixture;
 
 TEST_F(MakingSpecials, TheLineSlidesTogetherBeforeTheSpecialAppears) {
-    startHeld("? 0 ? ?\n"
-              "0 1 0 0L");
+    startHeld(
+        "? 0 ? ?\n"
+        "0 1 0 0L");
     swipe({1, 1}, {1, 0});
     ASSERT_TRUE(waitUntil([] { return gm().score > 0; }));
     wait(0.2f);
@@ -102,31 +103,37 @@ TEST_F(MakingSpecials, TheLineSlidesTogetherBeforeTheSpecialAppears) {
 }
 
 TEST_F(MakingSpecials, SixLeaveAColourClearerAtOnce) {
-    start("2 2 2 2 2 2\n"
-          "? ? ? ? ? ?",
-          {.settled = false});
-    for (int x = 0; x < 6; ++x) {
-        at({x, 1}).piece->resetMe(gm().pieceTypes[PieceCode::Plain], 2);
-        at({x, 1}).isActive = true;
-    }
+    start(
+        "2 2 2 2 2 2\n"
+        "? ? ? ? ? ?",
+        {.settled = false});
     ASSERT_TRUE(waitUntil([] { return gm().score > 0; }));
     EXPECT_EQ(countOf<SpecialFive>(), 1);
 }
 
-TEST_F(MakingSpecials, FruitIsUpgradedAndThenCollected) {
-    startHeld("? ?  3 ?  ?\n"
-              "? 10 1 10 ?\n"
-              "? ?  3 ?  ?\n"
-              "? ?  3 ?  ?",
-              BoardType::Square, {.level = {{"mergeCount", "2"}}});
-    swipe({2, 3}, {2, 2});
-    ASSERT_TRUE(waitUntil([] { return Board::wc().MergesCollected > 0; }));
+TEST_F(MakingSpecials, FruitIsUpgradedAndThenCollectedInPlaceOfASpecial) {
+    const BoardOptions mergeLevel{.level = {{"meregethings", "2"}}};
+    startHeld(
+        "? 3 ? ?\n"
+        "3 1 3 3",
+        BoardType::Square, mergeLevel);
+    swipe({1, 1}, {1, 0});
     wait(2);
+    EXPECT_TRUE(
+        shows("? 1  ? ?\n"
+              ". 10 . ."));
+    EXPECT_EQ(Board::wc().MergesCollected, 0);
+
+    startHeld(
+        "?  10 ?  ?\n"
+        "10 1  10 10",
+        BoardType::Square, mergeLevel);
+    swipe({1, 1}, {1, 0});
+    wait(2);
+    EXPECT_TRUE(
+        shows("? 1 ? ?\n"
+              ". . . ."));
     EXPECT_EQ(Board::wc().MergesCollected, 1);
-    EXPECT_TRUE(shows("? ? 1 ? ?\n"
-                      "? . . . ?\n"
-                      "? ? . ? ?\n"
-                      "? ? . ? ?"));
 }
 
 }  // namespace

@@ -221,8 +221,9 @@ TEST_F(Specials, TheFreeSwitchStopsEveryMergeButTheSixLinePieces) {
 }
 
 TEST_F(Specials, TheWaveScoresFiftyACell) {
-    startHeld("? ?\n"
-              "@ ?");
+    startHeld(
+        "? ?\n"
+        "@ ?");
     at({0, 0}).destroyBox();
     wait(1);
     EXPECT_GE(gm().score, 4 * 500);
@@ -253,9 +254,10 @@ TEST_F(Specials, ALevelLeftDuringAColourRoutineDoesNotHoldUpTheNext) {
 }
 
 TEST_F(Specials, ATreasureThatFallsIntoAColourClearersPlaceSurvivesItsClear) {
-    start("$ ?\n"
-          "* ?\n"
-          "R3 R3");
+    start(
+        "$ ?\n"
+        "* ?\n"
+        "R3 R3");
     const PiecePtr treasure = at({0, 2}).piece;
     at({0, 1}).forceDestroyBox();
     wait(5);
@@ -263,14 +265,16 @@ TEST_F(Specials, ATreasureThatFallsIntoAColourClearersPlaceSurvivesItsClear) {
 }
 
 TEST_F(Specials, TheLighterBombMergeBlastsAndClearsAThinCross) {
-    startHeld("? ?  ?  ? ?\n"
-              "? ?  ?  ? ?\n"
-              "? 0b 1v ? ?");
+    startHeld(
+        "? ?  ?  ? ?\n"
+        "? ?  ?  ? ?\n"
+        "? 0b 1v ? ?");
     BombPiece::mee->startRoutine(BombPiece::mee->doPowerMergeX({1, 0}, {2, 0}, 1));
-    EXPECT_TRUE(clears("- - 2 - -\n"
-                       "- 2 0 2 -\n"
-                       "2 2 2 0 2",
-                       swapTime));
+    EXPECT_TRUE(
+        clears("- - 2 - -\n"
+               "- 2 0 2 -\n"
+               "2 2 2 0 2",
+               swapTime));
 }
 
 TEST_F(Specials, TheSlowColourMergeFiresItsBombsWithoutHoldingTheBoard) {
@@ -282,7 +286,8 @@ TEST_F(Specials, TheSlowColourMergeFiresItsBombsWithoutHoldingTheBoard) {
 }
 
 TEST_F(Specials, TheTwoColourMergeClearsASecondColour) {
-    startHeld("* 0b 1 0 1 1 0", BoardType::Square, {.level = {{"activeCandyNums", "2"}}});
+    startHeld("* 0b 1 0 1 1 0");
+    gm().NumOfActiveType = 2;
     SpecialFive& clearer = *SpecialFive::mee;
     clearer.startRoutine(clearer.doPowerMergeFiveX({0, 0}, {1, 0}, at({0, 0}).piece, at({1, 0}).piece));
     wait(2);
@@ -299,7 +304,7 @@ TEST_P(PackedBoard, EndsSettledAndFullWithNoEffectLeft) {
         std::string drawing;
         for (int cell = 0; cell < 81; ++cell) drawing += Random::pick(specials) + (cell % 9 == 8 ? "\n" : " ");
         SCOPED_TRACE(drawing);
-        start(drawing, {.level = {{"score", "2000000000"}}, .tune = [](GameManager& gm) { gm.boardType = GetParam(); }});
+        start(drawing, {.level = {{"score", "100000000"}}, .tune = [](GameManager& gm) { gm.boardType = GetParam(); }});
         swipe({4, 4}, {4, 5});
         at({0, 0}).destroyBox();
         wait(1);
