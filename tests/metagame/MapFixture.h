@@ -60,9 +60,9 @@ private:
         std::ofstream file(Device::dataFolder() + "/chocodata.xml");
         file << fmt::format(R"(<choco><totallevels count="{}" dccount="{}"/>)", levelCount, challengeCount);
         const auto addLevel = [&](int number) {
-            file << fmt::format(R"(<lv{} activeObj="4" bid="{}" score="{}" moves="20" collecttarget="{}"/>)", number,
-                                number == 3 ? "lost" : "plain", number == 2 ? 0 : number * 1000,
-                                number == 2 ? "9" : "");
+            file << fmt::format(
+                R"(<lv{} activeObj="4" bid="{}" score="{}" moves="20" timebase="" treasures="" collecttarget="{}"/>)",
+                number, number == 3 ? "lost" : "plain", number == 2 ? 0 : number * 1000, number == 2 ? "9" : "");
         };
         for (int level = 1; level <= levelCount; ++level) addLevel(level);
         for (int challenge = 1; challenge <= challengeCount; ++challenge) addLevel(999 + challenge);

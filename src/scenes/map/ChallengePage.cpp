@@ -56,8 +56,8 @@ void addList(const Ui& window) {
     eye->localPosition = {ChallengeModeCam::eyeX, script.MaxVal + rowsAbove * script.PathDistance, 0};
 }
 
-void addMapButton(const Ui& controls) {
-    const Ui place = controls.group("ChallengeCorner", MapScene::wheelPlace * Vec2{-1, 1});
+void addMapButton(const Ui& header) {
+    const Ui place = header.group("ChallengeCorner", MapScene::wheelPlace * Vec2{-1, 1});
     const Ui rays = place.picture("ui/rays", {0, 20}, 300).tinted(Colour::hex(0xfff3a0));
     const Ui button = place.plainRoundButton("DailyChallenge", "items/trophy", {0, 20}, Glaze::Pink, 180);
     auto& script = button->add<DailyChallenge>();
@@ -68,7 +68,7 @@ void addMapButton(const Ui& controls) {
 }  // namespace
 
 void addChallenges(MapScene& scene) {
-    addMapButton(scene.controls);
+    addMapButton(scene.header);
 
     const Ui page = scene.pages.group("ChallengeMode");
     page->localScale = {0, 0, 1};

@@ -9,19 +9,17 @@
 #include "services/AnchorMultiResolution.h"
 
 namespace {
-using ScreenAnchor = AnchorMultiResolution::ScreenAnchor;
-
 constexpr float barDepth = -12;
 constexpr float backdropHolderDepth = -5;
 constexpr float pageDepth = -16;
 constexpr float halfDesignHeight = 960;
 
-/// A group that is laid out as on a 9:16 screen, and follows the top or bottom edge of a taller one.
-Ui addBar(const Ui& screen, std::string name, ScreenAnchor edge) {
-    const Ui bar = screen.group(std::move(name), {}, barDepth);
+/// A group that is laid out as on a 9:16 screen, and follows the top edge of a taller one.
+Ui addBar(const Ui& screen) {
+    const Ui bar = screen.group("Header", {}, barDepth);
     auto& anchor = bar->add<AnchorMultiResolution>();
-    anchor.anchor = edge;
-    anchor.yTransform = bar.units(edge == ScreenAnchor::TopCenter ? -halfDesignHeight : halfDesignHeight);
+    anchor.anchor = AnchorMultiResolution::ScreenAnchor::TopCenter;
+    anchor.yTransform = bar.units(-halfDesignHeight);
     return bar;
 }
 }  // namespace
@@ -38,12 +36,7 @@ void buildMapScene(SceneObject& root) {
         screen->addChild("BackdropHolder", {-TargetBoard::backdropPlace, backdropHolderDepth});
     board.BlackImage = Ui::onMap(backdropHolder).backdrop("BlackImage");
 
-    MapScene scene{root,
-                   rig,
-                   board,
-                   addBar(screen, "Header", ScreenAnchor::TopCenter),
-                   addBar(screen, "Controls", ScreenAnchor::BottomCenter),
-                   screen.group("Pages", {}, pageDepth)};
+    MapScene scene{root, rig, board, addBar(screen), screen.group("Pages", {}, pageDepth)};
 
     addHeader(scene);
     addLives(scene);

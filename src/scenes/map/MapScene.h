@@ -4,27 +4,25 @@
 
 class TargetBoard;
 
-/// What the files that build the level map share. All three `Ui`s travel with the camera, have the screen's centre as
+/// What the files that build the level map share. Both `Ui`s travel with the camera, have the screen's centre as
 /// their origin and are measured in design pixels.
 ///
 /// Depths in the world, from far to near: sky 2, land and level buttons 0 to -2, the marker -4 to -10, the opening
-/// clouds -11, `controls` and `header` -12, the shared backdrop about -14, `pages` -16, and up to 4 nearer than
+/// clouds -11, `header` -12, the shared backdrop about -14, `pages` -16, and up to 4 nearer than
 /// `pages` for what covers a page. Things wake in this order: sound, screen fitting and `board`; then whatever is under
-/// `header`, `controls` and `pages`; the map itself last.
+/// `header` and `pages`; the map itself last.
 struct MapScene {
     /// In `header`, for a counter of up to 400 x 130. The coins and the settings button lie to its right.
     static constexpr Vec2 livesPlace{-315, 850};
-    /// In `controls`, for a button of up to 220 x 240. The challenge button mirrors it on the left.
-    static constexpr Vec2 wheelPlace{410, -700};
+    /// In `header`, for a button of up to 220 x 240. The challenge button mirrors it on the left.
+    static constexpr Vec2 wheelPlace{420, 640};
 
     SceneObject& root;
     /// The object that scrolls; the cameras hang under it.
     SceneObject& camera;
     TargetBoard& board;
-    /// The top bar. On a tall screen it moves up with the top edge.
+    /// The top bar and the buttons under it, clear of the road. On a tall screen it moves up with the top edge.
     Ui header;
-    /// The buttons that float over the map. On a tall screen they move down with the bottom edge.
-    Ui controls;
     /// The parent of every page and pop-up, in front of the shared backdrop.
     Ui pages;
 };

@@ -12,11 +12,11 @@ struct Floater {
     Vec2 at;
     float width, parallax, drift;
 };
-constexpr Floater floaters[] = {{"map/cloud", {-330, 690}, 300, 0.1f, 7},
+constexpr Floater floaters[] = {{"map/cloud", {-60, 740}, 260, 0.1f, 7},
                                 {"map/cloud", {560, 610}, 230, 0.08f, 5},
                                 {"map/cloud", {160, 1000}, 380, 0.14f, 10},
                                 {"map/cloud", {-640, 1130}, 300, 0.12f, 8},
-                                {"map/balloon", {-40, 660}, 110, 0.16f, -9}};
+                                {"map/balloon", {-150, 690}, 110, 0.16f, -9}};
 
 Ui addTimeOfDay(const Ui& heavens, MapSky& sky, const std::string& time) {
     const Ui layer = heavens.group(time);

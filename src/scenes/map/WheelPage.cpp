@@ -40,7 +40,8 @@ Ui addPie(const Ui& page) {
         const Ui face = pie.group("Slice", onWheel(angle, 240)).turned(-angle);
         face.title(fmt::format("x{}", multipliers[slice]), {}, 72).noWiderThan(150);
         if (multipliers[slice] > 0)
-            face.picture(multipliers[slice] > 1 ? "items/coins" : "items/coin", {0, -90}, multipliers[slice] < 1 ? 48 : 72);
+            face.picture(multipliers[slice] > 1 ? "items/coins" : "items/coin", {0, -90},
+                         multipliers[slice] < 1 ? 48 : 72);
         calc.refpoints.push_back(pie.group("Peg", onWheel(angle - sliceAngle / 2, 300)));
         calc.refValues.push_back(multipliers[slice]);
     }
@@ -84,8 +85,8 @@ void addSlip(const Ui& page, Spinit& spin) {
     buttons.roundButton("Spin_Plus", "icons/plus", {128, 0}, Glaze::Blue, 108);
 }
 
-void addMapButton(const Ui& controls) {
-    const Ui button = controls.group("SpinWheelBtn", MapScene::wheelPlace).clickable({200, 220});
+void addMapButton(const Ui& header) {
+    const Ui button = header.group("SpinWheelBtn", MapScene::wheelPlace).clickable({200, 220});
     button.picture("ui/round_cream", {0, 14}, 196);
     button.picture("items/wheel", {0, 22}, 156);
     button.title("Spin", {0, -78}, 52);
@@ -94,7 +95,7 @@ void addMapButton(const Ui& controls) {
 }  // namespace
 
 void addWheel(MapScene& scene) {
-    addMapButton(scene.controls);
+    addMapButton(scene.header);
 
     const Ui holder = scene.pages.group("SpinWheelPage");
     holder->localPosition.y = SpinWheelAnim::hiddenY;

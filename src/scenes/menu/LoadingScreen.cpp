@@ -29,8 +29,8 @@ Ui addLoadingScreen(const Ui& screen) {
     // The clouds that the map opens with, so that one picture leads into the next.
     page.picture(page.sprite("map/clouds-lower", Ui::tallestScreen.x).withPivot({0.5f, 1}), {0, 330});
     page.picture(page.sprite("map/clouds-upper", Ui::tallestScreen.x).withPivot({0.5f, 0}), {0, -330});
-    Mascot::standing(page, {0, 130}, 360);
-    addHoppingTreats(page, 0);
+    Mascot::standing(page, {0, 60}, 360);
+    addHoppingTreats(page, -130);
 
     const Ui bar = page.strip("ui/bar_track", {0, -400}, barSize);
     const Sprite fill = Sprite::slicedSideways("ui/bar_fill", page.units(barSize));
@@ -38,6 +38,6 @@ Ui addLoadingScreen(const Ui& screen) {
     filling.picture(fill, {barSize.x / 2, 0})->localScale.y = 1 / Loading::barThickness;
     loading.LoadingBar = filling;
     loading.ProgressStatus = bar.title("0%", {}, 44).label();
-    loading.Loadingtxt = page.heading("", {0, -510}, 60, Palette::berry).label();
+    loading.Loadingtxt = page.title("", {0, -510}, 60).label();
     return page;
 }

@@ -43,7 +43,7 @@ void addStreet(const Ui& screen) {
     screen.picture("ui/glow", {-444, -78}, 220).tinted(Palette::gold)->add<LightEffect>();
     addDoorSign(screen);
     addRunaways(screen);
-    Mascot::standing(screen, {-385, -730}, 210);
+    Mascot::standing(screen, {-380, -800}, 200);
 }
 
 void addTitle(const Ui& screen, Menu& menu) {
