@@ -118,10 +118,15 @@ void LController::readCurrentLevel() {
     currentLevel = std::max(1, std::min(MetaGame::unlockedLevel(), totallevels));
 }
 
+// A refresh in mid-flight would cut the flight short and lose the board that follows it.
+bool LController::isRefreshDue() const {
+    return unlockLvlsWithFB && !WinningConditions::Maxlevelplayed;
+}
+
 void LController::ShowPieces() {
     if (Header) Header->setActive(true);
     MovingIcon1->setActive(true);
-    if (unlockLvlsWithFB) callLvlUnlockData();
+    if (isRefreshDue()) callLvlUnlockData();
 }
 
 void LController::callLvlUnlockData() {
@@ -177,7 +182,7 @@ void LController::showTargetPopup() {
 }
 
 void LController::update() {
-    if (unlockLvlsWithFB && MovingIcon1->isActiveInScene() && !lvlUnlockSetupEvent.empty()) {
+    if (isRefreshDue() && MovingIcon1->isActiveInScene() && !lvlUnlockSetupEvent.empty()) {
         callLvlUnlockData();
         unlockLvlsWithFB = false;
     }

@@ -69,6 +69,7 @@ private:
 
     void addSegments();
     void readCurrentLevel();
+    bool isRefreshDue() const;
     void moveCameraTo(float x);
     SceneObject& buttonOf(int level) const;
     Vec3 labelPosition(int level) const;

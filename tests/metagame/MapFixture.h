@@ -25,6 +25,7 @@ public:
         Prefs::setInt(StoreManager::levelsUnlockedStr, unlockedLevel);
         writeLevelFile();
         startGame();
+        wait(1);  // until the account has logged in and merged its progress
         reloadMap();
     }
 
@@ -51,7 +52,7 @@ public:
 
     static bool mapScrolls() {
         const float before = cameraX();
-        drag({400, 780}, {340, 780});
+        drag({400, 630}, {340, 630});
         return cameraX() != before;
     }
 

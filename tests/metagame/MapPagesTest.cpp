@@ -95,7 +95,7 @@ TEST_F(MapPages, TheChallengeListOpensOnlyUnlockedChallenges) {
     drag(second, second + Vec2{0, 60});
     wait(2);
     EXPECT_FALSE(LController::ChallengeMode) << "neither a locked challenge nor a drag opens one";
-    drag({270, 300}, {270, 600});
+    drag({270, 600}, {270, 300});
     tap("DCLevel2");
     tap("TR_Play");
     wait(1);

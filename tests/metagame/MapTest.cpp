@@ -22,10 +22,11 @@ public:
 };
 
 TEST_F(Map, ShowsTheStoredProgressAndNoButtonPastTheLastLevel) {
-    Prefs::setString(StoreManager::levelstarsStr, "21x3");
     openMap(5);
+    Prefs::setString(StoreManager::levelstarsStr, "2103");
+    reloadMap();
 
-    EXPECT_EQ(Prefs::getString(StoreManager::levelstarsStr), "21x3" + std::string(levelCount - 4, '0'));
+    EXPECT_EQ(Prefs::getString(StoreManager::levelstarsStr), "2103" + std::string(levelCount - 4, '0'));
     EXPECT_EQ((std::vector{starsOn(1), starsOn(2), starsOn(3), starsOn(4), starsOn(5)}), (std::vector{2, 1, 0, 3, 0}));
     EXPECT_FALSE(isLocked(5));
     EXPECT_TRUE(isLocked(6));
@@ -57,14 +58,14 @@ TEST_F(Map, OnlyATapOnAnOpenLevelOpensItsBoard) {
 
 TEST_F(Map, GlidesAfterADragAndStopsAtItsEnds) {
     openMap(1);
-    drag({400, 780}, {300, 780});
+    drag({400, 630}, {300, 630});
     const float released = cameraX();
     wait(3);
     EXPECT_GT(cameraX(), released + 1);
 
-    for (int fling = 0; fling < 12; ++fling) drag({520, 780}, {20, 780});
+    for (int fling = 0; fling < 12; ++fling) drag({520, 630}, {20, 630});
     EXPECT_FLOAT_EQ(cameraX(), LController::obj->MaxVal);
-    for (int fling = 0; fling < 12; ++fling) drag({20, 780}, {520, 780});
+    for (int fling = 0; fling < 12; ++fling) drag({20, 630}, {520, 630});
     EXPECT_FLOAT_EQ(cameraX(), LController::obj->MinVal);
 }
 
@@ -89,6 +90,7 @@ TEST_F(Map, AFirstWinFliesTheMarkerOnAndOpensTheNextBoard) {
 TEST_F(Map, ANewPowerIsAnnouncedOnceBeforeTheNextBoard) {
     openMap(9);
     returnFromFirstWin(9);
+    LController::obj->unlockLvlsWithFB = true;  // progress from the backend waits its turn
     wait(4);
     EXPECT_TRUE(shows("Flavour Bomb "));
     EXPECT_FALSE(TargetBoard::obj->isOpen());
@@ -122,12 +124,13 @@ TEST_F(Map, StaysUsableWhenALevelCannotBeRead) {
 TEST_F(Map, ShowsProgressThatArrivesFromTheBackend) {
     openMap(1);
     Prefs::setInt(StoreManager::levelsUnlockedStr, 15);
-    Prefs::setString(StoreManager::levelstarsStr, std::string(levelCount, '2'));
+    Prefs::setString(StoreManager::levelstarsStr, "x" + std::string(levelCount, '2'));
     LController::obj->unlockLvlsWithFB = true;
     step();
     EXPECT_TRUE(markerIsOn(15));
     EXPECT_FALSE(isLocked(15));
     EXPECT_EQ(starsOn(14), 2);
+    EXPECT_EQ(starsOn(1), 0);
     EXPECT_TRUE(TargetBoard::obj->Booster3_Unlock->isActive());
 }
 
