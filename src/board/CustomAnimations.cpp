@@ -102,6 +102,7 @@ void CustomAnimations::playNoMoreMoves() {
 }
 
 void CustomAnimations::flyKey(Vec3 from) const {
+    if (FreedBearAnim) FreedBearAnim.instantiate(from);
     const WinningConditions& goals = *KelmUtils::wc;
     if (!FindKeyAnim || goals.KeyTargetRef >= std::ssize(goals.TargetRef)) return;
     const SceneObject& icon = *goals.TargetRef[goals.KeyTargetRef];

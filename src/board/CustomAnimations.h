@@ -43,6 +43,7 @@ public:
     Template starAnim, rainbowAnim, bombAnim;
     Template rockAnim, lockAnim, iceAnim, shadedAnim;
     Template convertingAnim, treasureCollectedAnim, FindKeyAnim;
+    Template FreedBearAnim;           ///< Stays behind when the key flies off, and removes itself.
     Ref<SceneObject> HandPower;       ///< Shows a free swap.
     Ref<SceneObject> ShuffleRotator;  ///< Turns while the shuffled pieces are away.
 

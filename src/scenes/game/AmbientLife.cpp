@@ -70,7 +70,7 @@ void addFlier(const Ui& place, const char* picture, float width, EffectType wing
     constexpr std::array<Vec2, 6> round{{{500, -560}, {120, -590}, {-490, -540}, {-500, 100}, {-440, 500}, {495, 440}}};
     const Ui flier = place.group("Flier", round.front());
     auto& flight = flier->add<rotateInARect>();
-    for (const Vec2 stop : round) flight.poses.push_back(place.group("Waypoint", stop));
+    for (const Vec2& stop : round) flight.poses.push_back(place.group("Waypoint", stop));
 
     const Ui bobbing = flier.group("Bobbing");
     keepFloating(bobbing, 30, 1.3f);

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/Ui.h"
 #include "services/PetAnimation.h"
@@ -18,6 +19,9 @@ void addBackgrounds(GameScene& scene) {
 
     const Ui places = Ui::inGame(scene.root).group("Backgrounds", {}, GameDepth::background);
     auto& shown = places->add<PetAnimation>().Bgs;
-    for (int number = 1; number <= backgroundCount; ++number)
-        shown.push_back(places.picture(fmt::format("backgrounds/level_{}", number), {}, Ui::tallestScreen.x).hidden());
+    for (int number = 1; number <= backgroundCount; ++number) {
+        const Ui place = places.picture(fmt::format("backgrounds/level_{}", number), {}, Ui::tallestScreen.x);
+        addAmbientLife(place, number);
+        shown.push_back(place.hidden());
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/Characters.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ void addPanelHits(CustomAnimations& effects, const Mixer& mix) {
     effects.lockAnim = shatter("Chain links", "fx/chain_link", icing);
     effects.iceAnim = shatter("Ice shards", "fx/shard_ice", Colour::hex(0xd5f3ff));
     effects.shadedAnim = shatter("Glass shards", "fx/shard_glass", Colour::hex(0xffc9e6));
+    effects.FreedBearAnim = freedBear();
     effects.FindKeyAnim = {"Key", [](SceneObject& key) { key.add<SpriteRenderer>(Sprite("items/key", 1.7f)); }};
 }
 

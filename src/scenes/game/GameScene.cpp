@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/Characters.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/game/PowerLockPopup.h"
 #include "scenes/game/PowerStrip.h"
@@ -31,5 +32,8 @@ void buildGameScene(SceneObject& root) {
     addSocial(scene);
     addRewardBox(scene);
     addPowerStrip(scene);
+    addBoardMascot(scene);
+    addRescue(scene);
+    addPets(scene);
     addPowerLockPopup(scene);
 }

@@ -69,7 +69,8 @@ void addTargetTag(const Ui& screen, WinningConditions& tracker, VisualManager& t
 }  // namespace
 
 void addHud(const Ui& screen, WinningConditions& tracker, VisualManager& texts) {
-    screen.picture("hud/awning", {0, 1042}, 1080);
+    // A little farther back, so that the kitten fits between it and the goal card.
+    screen.group("Awning", {}, 0.1f).picture("hud/awning", {0, 1042}, 1080);
     addCounter(screen, tracker);
     addGoalPanel(screen, tracker);
     addTargetTag(screen, tracker, texts);

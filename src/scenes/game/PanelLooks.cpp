@@ -5,6 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/Characters.h"
 
 namespace {
 
@@ -16,6 +17,18 @@ std::vector<Template> byStrength(const char* stem, const char* tag = "") {
     std::vector<Template> looks;
     for (int durability = 0; durability < strengthsDrawn; ++durability)
         looks.push_back(tileLook(fmt::format("{}_{}", stem, durability).c_str(), cellSize, tag));
+    return looks;
+}
+
+std::vector<Template> shiveringBears() {
+    std::vector<Template> looks;
+    for (int durability = 0; durability < strengthsDrawn; ++durability) {
+        const std::string picture = fmt::format("bear_{}", durability);
+        looks.emplace_back(picture, [picture](SceneObject& tile) {
+            tile.add<SpriteRenderer>(Sprite("panels/" + picture, cellSize));
+            addShiver(tile);
+        });
+    }
     return looks;
 }
 
@@ -50,7 +63,7 @@ SceneObject& addPanelKinds(SceneObject& parent) {
     addKind<ShadedPanel>(manager, Place::UnderPiece, byStrength("glass"));
     addKind<PortalA>(manager, Place::InsteadOfPiece, {tileLook("portal_in")});
     addKind<PortalB>(manager, Place::InsteadOfPiece, {tileLook("portal_out")});
-    addKind<dummyFrostPanel>(manager, Place::InsteadOfPiece, byStrength("bear"));
+    addKind<dummyFrostPanel>(manager, Place::InsteadOfPiece, shiveringBears());
     addKind<bearRescue>(manager, Place::UnderPiece, {tileLook("rescue")});
     return manager;
 }

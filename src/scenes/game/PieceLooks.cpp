@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
+#include "scenes/game/Characters.h"
 #include "scenes/game/ColourSpark.h"
 
 namespace {
@@ -99,7 +100,7 @@ SceneObject& addPieceKinds(SceneObject& parent, float effectScale) {
         colourSpark(effectScale);
     addColourlessKind<SpecialSix>(manager, 6, "six_line", "");
     addColourlessKind<TreasurePiece>(manager, 50, "treasure", PieceTags::treasure).isDestructible = false;
-    addKind<Zov_charpiece>(manager, 3, colouredLooks("climber", levelColours, PieceTags::character));
+    addKind<Zov_charpiece>(manager, 3, colouredLooks("climber", levelColours, PieceTags::character, addGiggle));
     addKind<TimerBombPiece>(manager, 3, colouredLooks("countdown", levelColours, "", addDialNumber));
     return manager;
 }

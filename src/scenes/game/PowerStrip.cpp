@@ -17,8 +17,9 @@
 namespace {
 
 constexpr float stripDepth = -0.3f;
-constexpr Vec2 stripPlace{79, -724};
-constexpr float dishSpacing = 160;
+// It leaves the right-hand corner to the mascot.
+constexpr Vec2 stripPlace{-11, -728};
+constexpr float dishSpacing = 129;
 
 // By `PowerSlot`.
 constexpr std::array<const char*, PowerSlot::Count> powerPictures{
@@ -34,13 +35,13 @@ void addPowerButton(const Ui& panel, int slot, float x, BoosterStrip& strip, Ext
     button->add<Extrapack_btns>();
     const BoosterStrip::Slot parts = strip.slot(slot);
 
-    button.picture("power_strip/dish", {}, 134);
-    const Ui highlight = button.picture("power_strip/chosen", {}, 196);
+    button.picture("power_strip/dish", {}, 120);
+    const Ui highlight = button.picture("power_strip/chosen", {}, 170);
     keepTurning(highlight, -5);
     parts.highlight = highlight;
-    parts.icon = button.picture(powerPictures[slot], {}, 106);
+    parts.icon = button.picture(powerPictures[slot], {}, 96);
 
-    constexpr Vec2 corner{48, -44};
+    constexpr Vec2 corner{38, -42};
     parts.lockedLook = button.picture("items/lock", corner, 58);
     const Ui badge = button.picture("ui/badge", corner, 60);
     counts.specialPacks_txt[slot] = badge.heading("", {0, 2}, 38, Palette::white).noWiderThan(42).label();
@@ -115,7 +116,7 @@ void addPowerStrip(GameScene& scene) {
     auto& counts = panel->add<ExtraPack>();
     panel->add<BoosterPannelCam>();
 
-    panel.picture(Sprite::sliced("ui/card", panel.units({866, 196}), panel.units(0.62f)), {});
+    panel.picture(Sprite::sliced("ui/card", panel.units({704, 184}), panel.units(0.62f)), {});
     float x = -dishSpacing * (shownSlots.size() - 1) / 2;
     for (const int slot : shownSlots) {
         addPowerButton(panel, slot, x, strip, counts);

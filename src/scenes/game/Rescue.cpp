@@ -48,7 +48,7 @@ Figures addFigures(const Ui& animal) {
     const Ui paws = whole.group("Paws");
     for (const float side : {-1.f, 1.f}) paws.picture("rescue/bear_paw", {side * 144, 190}, 110)->localScale.x = side;
     const Ui stars = whole.group("Stars", {0, 440});
-    for (const Vec2 at : {Vec2{-140, 10}, Vec2{0, 60}, Vec2{140, 10}}) stars.picture("ui/star_on", at, 84);
+    for (const Vec2& at : {Vec2{-140, 10}, Vec2{0, 60}, Vec2{140, 10}}) stars.picture("ui/star_on", at, 84);
 
     const Ui cry = animal.group("Cry", {-34, 112});
     cry.picture(Sprite::sliced("ui/bubble", cry.units({124, 62}), cry.units(0.45f)), {-62, 34});

@@ -58,7 +58,8 @@ Mascot Mascot::posed(const Ui& parent, Vec2 at, float width, Mood mood) {
     parts->localScale = Vec3{width / drawnWidth};
 
     parts.picture("mascot/shadow", {0, -196}, 380);
-    for (const float side : {-1.f, 1.f}) parts.picture("mascot/foot", {side * 72, -168}, 120);
+    const Ui leftFoot = parts.picture("mascot/foot", {-72, -168}, 120);
+    const Ui rightFoot = parts.picture("mascot/foot", {72, -168}, 120);
     const Ui bun = parts.group("Bun");
     const Ui leftArm = addArm(bun, -1, pose.armAngle);
     const Ui rightArm = addArm(bun, 1, pose.armAngle);
@@ -66,7 +67,7 @@ Mascot Mascot::posed(const Ui& parent, Vec2 at, float width, Mood mood) {
     const Ui face = bun.picture(pose.face, {0, 0}, drawnWidth);
     const Ui hat =
         bun.picture(bun.sprite("mascot/hat", 300).withPivot({0.5f, 0.14f}), {-26, 122}).turned(pose.hatAngle);
-    return {figure, leftArm, rightArm, bun, hat, face};
+    return {figure, leftArm, rightArm, bun, hat, face, leftFoot, rightFoot};
 }
 
 Mascot Mascot::lively(const Ui& parent, Vec2 at, float width, Mood mood) {

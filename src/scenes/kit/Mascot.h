@@ -14,6 +14,7 @@ struct Mascot {
     /// Everything but the feet and the shadow.
     Ui bun;
     Ui hat, face;
+    Ui leftFoot, rightFoot;
 
     /// A still figure whose bun is `width` design pixels wide.
     static Mascot posed(const Ui& parent, Vec2 at, float width, Mood mood);
