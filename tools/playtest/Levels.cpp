@@ -100,6 +100,10 @@ struct Tally {
 
 void launchIntoLevel(int number) {
     launch();
+    enterLevel(number);
+}
+
+void enterLevel(int number) {
     DruskLevelParserXML::currentLevel = LoadThisLevel::lvlnum = number;
     LController::ChallengeMode = number > LoadThisLevel::challengeOffset;
     TargetBoard::Resettarget();

@@ -19,3 +19,5 @@ void playLevels(const SandboxOptions& sandbox, const LevelsOptions& options);
 
 /// Goes from the launch of the game into a level, as its target board would, without the walk over the map.
 void launchIntoLevel(int number);
+/// The same from any scene of a game that is already running.
+void enterLevel(int number);

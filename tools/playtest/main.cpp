@@ -2,9 +2,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/Bench.h"
 #include "playtest/Levels.h"
+#include "playtest/Monkey.h"
 #include "playtest/Sandbox.h"
 #include "playtest/Script.h"
+#include "playtest/Tour.h"
 
 namespace {
 
@@ -44,6 +47,20 @@ void addLevels(CLI::App& app, const SandboxOptions& sandbox) {
     command.callback([&sandbox] { playLevels(sandbox, options); });
 }
 
+void addMonkey(CLI::App& app, const SandboxOptions& sandbox) {
+    static int minutes = 10;
+    CLI::App& command = *app.add_subcommand("monkey", "Press, drag and wait at random");
+    command.add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
+    command.callback([&sandbox] { releaseMonkeys(sandbox, minutes); });
+}
+
+void addTour(CLI::App& app, const SandboxOptions& sandbox) {
+    static std::string folder;
+    CLI::App& command = *app.add_subcommand("tour", "Take a picture of every scene, page and pop-up");
+    command.add_option("DIR", folder, "Where the pictures go")->required();
+    command.callback([&sandbox] { takeTour(sandbox, folder); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -53,6 +70,9 @@ int main(int argc, char** argv) try {
     addSandboxOptions(app, options);
     addRun(app, options);
     addLevels(app, options);
+    addMonkey(app, options);
+    addTour(app, options);
+    app.add_subcommand("bench", "Measure speed and memory")->callback([&options] { runBench(options); });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
