@@ -1,4 +1,5 @@
 #include "board/GameManager.h"
+#include "board/PieceTracker.h"
 #include "goals/ComboPopUp.h"
 #include "pieces/BombPiece.h"
 #include "pieces/NormalPiece.h"
@@ -19,6 +20,10 @@ int colourOtherThan(int slotNum, int colourCount) {
     int colour = slotNum;
     while (colour == slotNum && colourCount > 1) colour = Random::range(0, colourCount);
     return colour;
+}
+
+void setTouchable(const GamePiece& piece, bool touchable) {
+    if (PieceTracker* tracker = piece.tracker()) tracker->setEnabled(touchable);
 }
 
 }  // namespace
@@ -46,7 +51,11 @@ bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& th
 Routine SpecialFive::specialMergeFive(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp) {
     const int colour = otherGp->slotNum;
     co_await meet(posA, posB, /*both=*/false);
+    // The board lies still while the sparks fly, and a quick player could merge the same colour clearer again and
+    // again.
+    setTouchable(*thisGp, false);
     co_await specialFiveColored(thisGp->master, colour, spentClearerDelay, /*visuals=*/true);
+    setTouchable(*thisGp, true);  // it outlives its clear if it has fallen out of its cell meanwhile
 }
 
 Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {

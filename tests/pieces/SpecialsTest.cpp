@@ -230,6 +230,14 @@ TEST_F(Specials, TheWaveScoresFiftyACell) {
     EXPECT_EQ(gm().score % 500, 0);
 }
 
+TEST_F(Specials, AMergedColourClearerCannotBeDraggedAgainWhileItsSparksFly) {
+    start("* 0 1");
+    swipe({0, 0}, {1, 0});
+    wait(0.9f);
+    swipe({1, 0}, {2, 0});
+    EXPECT_EQ(gm().moves, 1);
+}
+
 TEST_F(Specials, OverlappingColourRoutinesHoldTheBoardUntilTheLastHasEnded) {
     startHeld("* ? ? *");
     constexpr int absentColour = 8;
