@@ -1,6 +1,9 @@
 #include <set>
 
 #include "MapFixture.h"
+#include "board/Board.h"
+#include "board/GameManager.h"
+#include "board/KelmUtils.h"
 #include "metagame/ClickTable.h"
 #include "metagame/LoadThisLevel.h"
 #include "metagame/SelectedBoosterAnim.h"
@@ -56,6 +59,25 @@ TEST_F(MapPages, APackIsPaidOnceAndTheTicksFollowTheChoice) {
         tapSlot("HR_Power");
         EXPECT_EQ(StoreManager::isBooster3_selected, chosen);
         EXPECT_EQ(SelectedBoosterAnim::obj->RightMark_H->isActive(), chosen == 1);
+    }
+}
+
+TEST_F(MapPages, EachChosenBoosterStartsTheLevelAsItsOwnSpecial) {
+    const std::pair<const char*, int> kinds[] = {{"ColorBomb", 4}, {"HR_Power", 1}, {"VR_Power", 2}};
+    openMap(14);
+    for (const auto& [name, kind] : kinds) {
+        SCOPED_TRACE(name);
+        const PreLevelBooster& booster = *PreLevelBooster::named(name);
+        booster.setStock(2);
+        reloadMap();
+        openBoard(14);
+        tapSlot(name);
+        tap("TR_Play");
+        wait(1);
+        EXPECT_EQ(booster.stock(), 1);
+        int placed = 0;
+        for (Board& cell : KelmUtils::gm->board) placed += cell.pd() == KelmUtils::gm->pieceTypes[kind] ? 1 : 0;
+        EXPECT_EQ(placed, 1);
     }
 }
 
