@@ -113,10 +113,14 @@ private:
             const DrawnCell& drawn = cells_[cell.arrayRef];
             cell.piece->slotNum = drawn.colour.value_or(cell.pd()->isSpecial ? 0 : undecided);
         }
-        for (Board& cell : gm.board) {
+        for (Board& cell : gm.board)
             if (cell.piece->slotNum == undecided) cell.piece->slotNum = fillerFor(cell);
+    }
+
+    // Not sooner: the board's first gravity pass comes before its panels are in place.
+    void start() override {
+        for (Board& cell : BoardFixture::gm().board)
             if (cells_[cell.arrayRef].isEmpty) cell.piece->removePiece();
-        }
     }
 
     // The shuffle's routine sleeps for good, so lifting its freeze is enough to call it off.
@@ -126,19 +130,25 @@ private:
         BoardFixture::gm().isCheckingPossibleMoves = false;
     }
 
-    // The first colour that no neighbour has, trying those that are not in the drawing first.
+    // Best is a colour that no neighbour has, then one that is not in the drawing, then one that is not two cells away
+    // either, so that a column can fall without making lines.
     int fillerFor(const Board& cell) const {
-        std::vector<int> colours;
-        for (int colour = cell.gm->NumOfActiveType - 1; colour >= 0; --colour) colours.push_back(colour);
-        std::stable_partition(colours.begin(), colours.end(), [this](int colour) {
-            return std::none_of(cells_.begin(), cells_.end(), [=](const DrawnCell& c) { return c.colour == colour; });
-        });
-        const auto neighboursOf = [&](int colour) {
-            return std::count_if(cell.allNeighbourBoards.begin(), cell.allNeighbourBoards.end(),
-                                 [=](const Board* next) { return next->piece->slotNum == colour; });
+        const auto drawbacks = [&](int colour) {
+            std::array<int, 3> matchesAt{};
+            for (const Board& other : cell.gm->board) {
+                const Cell gap{std::abs(other.arrayRef.x - cell.arrayRef.x),
+                               std::abs(other.arrayRef.y - cell.arrayRef.y)};
+                if (other.piece->slotNum != colour) continue;
+                matchesAt[0] += std::count(cell.allNeighbourBoards.begin(), cell.allNeighbourBoards.end(), &other);
+                matchesAt[1] |= cells_[other.arrayRef].colour == colour;
+                matchesAt[2] += gap == Cell{2, 0} || gap == Cell{0, 2};
+            }
+            return matchesAt;
         };
-        return *std::min_element(colours.begin(), colours.end(),
-                                 [&](int a, int b) { return neighboursOf(a) < neighboursOf(b); });
+        int best = cell.gm->NumOfActiveType - 1;
+        for (int colour = best - 1; colour >= 0; --colour)
+            if (drawbacks(colour) < drawbacks(best)) best = colour;
+        return best;
     }
 
     static constexpr int undecided = -1;

@@ -12,8 +12,8 @@ namespace {
 using Layers = std::vector<ParticleStyle>;
 using Colours = std::vector<Colour>;
 
-// In front of the pieces and their locks, behind a tutorial's backdrop.
-constexpr Vec3 inFront{0, 0, -1.2f};
+// In front of the pieces and their locks, behind a tutorial's backdrop. A power shows over the pops that it causes.
+constexpr float popDepth = -1.2f, panelDepth = -1.25f, powerDepth = -1.3f;
 constexpr Vec2 gravity{0, -38};
 
 constexpr Colour white;
@@ -95,15 +95,15 @@ ParticleStyle wake(Vec2 area) {
             .fadeIn = 0.15f};
 }
 
-/// Makes the templates at one scale. Each of them removes itself when its last particle is gone.
+/// Makes the templates at one scale and depth. Each of them removes itself when its last particle is gone.
 class Mixer final {
 public:
-    explicit Mixer(float scale) : scale_(scale) {}
+    Mixer(float scale, float depth) : scale_(scale), depth_(depth) {}
 
     Template effect(std::string name, Layers layers, Template::Builder extra = {}) const {
-        return {std::move(name), [scale = scale_, layers = std::move(layers), extra](SceneObject& effect) {
-                    effect.localScale = {scale, scale, 1};
-                    SceneObject& body = effect.addChild("Body", inFront);
+        return {std::move(name), [*this, layers = std::move(layers), extra](SceneObject& effect) {
+                    effect.localScale = {scale_, scale_, 1};
+                    SceneObject& body = effect.addChild("Body", {0, 0, depth_});
                     if (extra) extra(body);
                     for (const ParticleStyle& layer : layers) body.addChild("Layer").add<ParticleEmitter>(layer);
                     effect.add<Lifespan>();
@@ -124,7 +124,7 @@ public:
     }
 
 private:
-    float scale_;
+    float scale_, depth_;
 };
 
 void addPops(CustomAnimations& effects, const Mixer& mix) {
@@ -133,7 +133,7 @@ void addPops(CustomAnimations& effects, const Mixer& mix) {
                            spray("fx/sparkle", 1, 3, 11)});
     for (const Colour glaze : glazes)
         effects.PieceDestroyEffects.push_back(
-            mix.effect("Glaze", {swell("fx/splat", 2, 3.3f, 0.24f, glaze), debris("fx/crumb", 0.75f, 5, {glaze}),
+            mix.effect("Glaze", {swell("fx/splat", 2.3f, 3.6f, 0.24f, glaze), debris("fx/crumb", 0.95f, 5, {glaze}, 15),
                                  spray("fx/dot", 0.5f, 5, 13, {glaze})}));
 }
 
@@ -147,9 +147,10 @@ void addBeams(CustomAnimations& effects, const Mixer& mix) {
 }
 
 void addBursts(CustomAnimations& effects, const Mixer& mix) {
-    effects.bombAnim = mix.effect("Blast", {spray("fx/puff", 3, 9, 18, {icing, white}), swell("fx/blast", 4, 10, 0.36f),
-                                            swell("fx/ring", 3, 14, 0.42f, icing), swell("fx/flash", 6, 9, 0.18f),
-                                            debris("fx/sprinkle", 0.8f, 16, rainbow, 22)});
+    effects.bombAnim =
+        mix.effect("Blast", {spray("fx/puff", 3, 9, 18, {icing, white}), swell("fx/blast", 5.5f, 11, 0.36f),
+                             swell("fx/ring", 3, 14, 0.42f, icing), swell("fx/flash", 6, 9, 0.18f),
+                             debris("fx/sprinkle", 0.8f, 16, rainbow, 22)});
     effects.starAnim =
         mix.effect("Stars", {swell("fx/flash", 2, 6, 0.3f, gold), spray("fx/star", 1.2f, 10, 20, {gold})});
     effects.rainbowAnim =
@@ -166,8 +167,8 @@ void addBursts(CustomAnimations& effects, const Mixer& mix) {
 
 void addPanelHits(CustomAnimations& effects, const Mixer& mix) {
     const auto shatter = [&](const char* name, const char* shard, Colour dust) {
-        return mix.effect(name, {spray("fx/puff", 1.6f, 5, 7, {dust.withAlpha(0.8f)}), debris(shard, 1.1f, 9),
-                                 spray("fx/sparkle", 0.8f, 3, 10)});
+        return mix.effect(name, {spray("fx/puff", 1.6f, 5, 7, {dust.withAlpha(0.8f)}),
+                                 debris(shard, 1.35f, 8, {white}, 16), spray("fx/sparkle", 0.8f, 3, 10)});
     };
     effects.rockAnim = shatter("Chocolate shards", "fx/shard_chocolate", Colour::hex(0xb07a4e));
     effects.lockAnim = shatter("Chain links", "fx/chain_link", icing);
@@ -181,10 +182,9 @@ void addPanelHits(CustomAnimations& effects, const Mixer& mix) {
 
 CustomAnimations& addBoardEffects(SceneObject& holder, float effectScale) {
     auto& effects = holder.add<CustomAnimations>();
-    const Mixer mix(effectScale);
-    addPops(effects, mix);
-    addBeams(effects, mix);
-    addBursts(effects, mix);
-    addPanelHits(effects, mix);
+    addPops(effects, {effectScale, popDepth});
+    addPanelHits(effects, {effectScale, panelDepth});
+    addBeams(effects, {effectScale, powerDepth});
+    addBursts(effects, {effectScale, powerDepth});
     return effects;
 }

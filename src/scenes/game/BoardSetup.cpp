@@ -20,7 +20,7 @@ void tune(GameManager& gm) {
 
     // Whole columns fall at once and both loops run often, so a plain match is over in about a second.
     gm.delayedGravity = false;
-    gm.gravityDropSpeed = 0.1f;
+    gm.gravityDropSpeed = 0.15f;
     gm.gameUpdateSpeed = 0.1f;
     gm.matchCheckSpeed = 0.05f;
     gm.gemSwitchSpeed = 0.15f;
