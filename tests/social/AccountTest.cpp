@@ -71,6 +71,15 @@ TEST_F(AccountTest, ProgressGoesUpAndComesBackAfterThePreferencesAreDeleted) {
     EXPECT_EQ(record().text("myname"), "T" + Device::identifier().substr(0, 14));
 }
 
+TEST_F(AccountTest, OpeningTheMapSendsNewStarsUp) {
+    startGame();
+    std::string won = Prefs::getString(stars);
+    won.at(0) = '3';
+    Prefs::setString(stars, won);
+    tap("Menu_Play");
+    EXPECT_TRUE(waitUntil([&] { return record().text(stars) == won; }));
+}
+
 TEST_F(AccountTest, TheUserNameIsNotThePasswordAndThePasswordIsNeverLogged) {
     startAccount();
     logIn();

@@ -4,6 +4,8 @@
 
 namespace {
 
+const Wire::Json nothing;
+
 bool fitsAnInt(const Wire::Json& value) {
     if (!value.is_number_integer()) return false;
     const auto number = value.get<double>();
@@ -32,7 +34,6 @@ Record Wire::toRecord(const Json& object) {
 }
 
 const Wire::Json& Wire::member(const Json& json, const char* key) {
-    static const Json nothing;
     const auto found = json.find(key);
     return found == json.end() ? nothing : *found;
 }

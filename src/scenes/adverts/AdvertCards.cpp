@@ -16,10 +16,8 @@ struct Topic {
     Pictures row;  ///< Small pictures under the large one.
 };
 
-const Topic wheel{"items/wheel",
-                  "Spin the wheel",
-                  "Try your luck on the map and win prizes.",
-                  {"items/coin", "items/gift", "items/coins"}};
+const Topic wheel{"items/wheel", "Spin the wheel", "Try your luck on the map and win coins.",
+                  Pictures(3, "items/coin")};
 const Topic challenges{"items/trophy",
                        "Take a challenge",
                        "Every challenge you win pays out coins.",

@@ -1,5 +1,6 @@
 #include "scenes/map/LivesPage.h"
 
+#include "Settings.h"
 #include "metagame/Buttonlives.h"
 #include "metagame/Closeit.h"
 #include "metagame/GetMoreLifeAnim.h"
@@ -27,7 +28,7 @@ void addCounter(const Ui& header, UpdateLives& display) {
 }
 
 void addBeatingHeart(const Ui& page, UpdateLives& display) {
-    constexpr Vec2 place{0, 200};
+    constexpr Vec2 place{0, 220};
     addShowcase(page, place, 540);
     const Ui heart = page.picture("items/heart", place, 340);
     display.LivesTexts.push_back(heart.title("", {0, 16}, 160).noWiderThan(230));
@@ -43,16 +44,22 @@ void addBeatingHeart(const Ui& page, UpdateLives& display) {
 void addRefillOffer(const Ui& page, UpdateLives& display) {
     const Ui offer = page.group("RefillOffer");
     display.whileLivesAreMissing = offer;
-    const Ui wait = offer.panel("ui/inset", {0, -130}, {700, 170});
+    const Ui wait = offer.panel("ui/inset", {0, -70}, {700, 170});
     wait.picture("items/clock", {-230, 0}, 124);
     wait.heading("Next life in", {60, 44}, 42, Palette::crust);
     display.TimerTexts.push_back(wait.heading("", {60, -26}, 80));
 
-    const Ui refill = offer.plainButton("RefillLives", "", {0, -350}, Glaze::Orange, {620, 170});
+    const Ui refill = offer.plainButton("RefillLives", "", {0, -245}, Glaze::Orange, {620, 150});
     refill->add<RefillLives>();
     refill.title("Refill", {-130, 8}, 76, Palette::white, Palette::cocoa);
     refill.picture("items/coin", {50, 8}, 96);
     refill.title(std::to_string(StoreManager::life_amt), {175, 8}, 76, Palette::white, Palette::cocoa);
+
+    if (*Settings::videoUnit == '\0') return;
+    const Ui video = offer.button("VideoBtn", "", {0, -395}, Glaze::Blue, {620, 150});
+    video.picture("icons/video", {-215, 8}, 76);
+    video.title("Watch", {-30, 8}, 70, Palette::white, Palette::night);
+    video.picture("items/heart", {195, 8}, 104).title("+1", {0, 4}, 50);
 }
 
 void addFullNote(const Ui& page, UpdateLives& display) {

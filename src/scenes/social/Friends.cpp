@@ -95,7 +95,7 @@ void addBeatenFriendPopup(GameScene& scene) {
     LcFBShare& popup = screen->add<LcFBShare>();
     popup.FbPopup = card;
     popup.FbBt = screen.group("ShareButton");  // there is nowhere to share to
-    // It comes to rest at scale 2.
+    // It comes to rest at scale 2, so it is laid out at half size; its place is halved with it.
     popup.CloseBtn = Ui(screen.object(), 2 * Ui::gamePixelsPerUnit).button("FBpopup_close", "Continue", {0, -600});
     popup.MyscoreTxt = player.score;
     popup.FrndScoreText = beaten.score;
