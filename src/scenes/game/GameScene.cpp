@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "board/KelmUtils.h"
+#include "metagame/UpdateLives.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/game/BoardParts.h"
@@ -25,6 +26,7 @@ void buildGameScene(SceneObject& root) {
     GameScene scene{root, camera, board, board.add<GameManager>()};
 
     Stage::addLevelSound(root, board);
+    root.addChild("Lives").add<UpdateLives>();
     addBackgrounds(scene);
     addBoard(scene);
     addBoardProps(scene);

@@ -87,8 +87,8 @@ void addSlip(const Ui& page, Spinit& spin) {
 
 void addMapButton(const Ui& header) {
     const Ui button = header.group("SpinWheelBtn", MapScene::wheelPlace).clickable({200, 220});
-    button.picture("ui/round_cream", {0, 14}, 196);
-    button.picture("items/wheel", {0, 22}, 156);
+    button.picture("ui/round_blue", {0, 14}, 190);
+    button.picture("items/wheel", {0, 22}, 136);
     button.title("Spin", {0, -78}, 52);
 }
 
@@ -102,11 +102,13 @@ void addWheel(MapScene& scene) {
     auto& entrance = holder->add<SpinWheelAnim>();
     holder->add<Dailynew>();
 
-    const Ui page = holder.group("Contents", {0, -SpinWheelAnim::shownY * Ui::mapPixelsPerUnit});
+    constexpr Vec2 centre{0, -SpinWheelAnim::shownY * Ui::mapPixelsPerUnit};
+    const Ui page = holder.group("Contents", centre);
     page.dialog("Lucky Pie", {0, 20}, {940, 1540});
     const Ui pie = addPie(page);
 
-    const Ui button = page.plainButton("SpinBtn", "Spin", {165, -610}, Glaze::Green, {480, 164});
+    // Directly under the holder, which it tells when a free spin is taken.
+    const Ui button = holder.plainButton("SpinBtn", "Spin", centre + Vec2{165, -610}, Glaze::Green, {480, 164});
     auto& spin = button->add<Spinit>();
     spin.SpinWheel = pie;
     addSlip(page, spin);

@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "metagame/Menu.h"
+#include "metagame/UpdateLives.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/kit/Mascot.h"
@@ -91,6 +92,7 @@ Ui addConfetti(const Ui& screen) {
 void buildMenuScene(SceneObject& root) {
     Stage::addCamera(root, Ui::mapPixelsPerUnit);
     Stage::addSound(root, "menu");
+    root.addChild("Lives").add<UpdateLives>();
     auto& menu = root.addChild("Menu").add<Menu>();
 
     const Ui screen = Ui::onMap(root);
