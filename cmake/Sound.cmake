@@ -27,5 +27,5 @@ foreach(score IN LISTS scores)
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${rendered_sounds})
 
-add_test(NAME Sound.EveryScoreIsLevelledAndTunesLoop
+add_test(NAME Sound.SlowEveryScoreIsLevelledAndTunesLoop
     COMMAND ${PROJECT_SOURCE_DIR}/tests/sound/measure.sh ${score_folder} ${sound_folder})

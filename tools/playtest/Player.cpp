@@ -64,8 +64,10 @@ std::vector<Player::Reachable> Player::reachable(std::string_view name) {
     std::vector<Reachable> found;
     for (const HitMap::Target& target : map.targets()) {
         if (!name.empty() && target.object->name != name) continue;
+        // Measured along its own sides, so that a button that only rocks on the spot counts as resting.
+        const Vec2 stretch{glm::length(target.toScreen.xAxis), glm::length(target.toScreen.yAxis)};
         if (const auto point = pointOn(target, map))
-            found.push_back({target.object, *point, target.toScreen.around(target.rectangle).size});
+            found.push_back({target.object, *point, target.rectangle.size * stretch});
     }
     return found;
 }
