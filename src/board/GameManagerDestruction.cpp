@@ -64,7 +64,8 @@ Routine GameManager::destroyInTimeMarkedRoutine(Board& cell, float delay, int mS
         co_await keepBusy(0);
     }
     const PiecePtr piece = cell.piece;
-    if (!piece) co_return;
+    // The piece that was meant may be gone already, and a treasure that has fallen into its place must not be lost.
+    if (!piece || (piece->pd && !piece->pd->isDestructible)) co_return;
     if (piece->markedForDestroy) co_await keepBusy(0);
 
     piece->markedForDestroy = true;

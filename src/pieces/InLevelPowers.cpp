@@ -30,7 +30,7 @@ constexpr float magicDelay = 0.5f;
 constexpr float rocketFlightTime = 1;
 constexpr float nextColourDelay = 3;
 
-void swingLollipop(PieceTracker& pressed, Board& cell) {
+void swingLollipop(PieceTracker& /*pressed*/, Board& cell) {
     SceneObject& lollipop = *BoosterStrip::obj->lolipopanim;
     lollipop.setActive(true);
     lollipop.localScale = Vec3{1};
@@ -38,7 +38,7 @@ void swingLollipop(PieceTracker& pressed, Board& cell) {
     lollipop.setPosition(cell.piece->thisPiece->position());
 
     TreasurePiece::collect(cell.piece);
-    pressed.callAfter(lollipopSwingTime, &PieceTracker::AfterLollyPopAnim);
+    cell.piece->tracker()->callAfter(lollipopSwingTime, &PieceTracker::AfterLollyPopAnim);
 }
 
 void castMagicBall(PieceTracker& /*pressed*/, Board& cell) {
@@ -171,7 +171,7 @@ void PieceTracker::makedelay() {
     if (const std::optional<int> slot = StoreManager::powerSlotOf(Extrapack_btns::selectedPowerIs)) {
         Board& cell = gm().board[arrayRef];
         // A cascade may have taken the piece since it was pressed; the player then keeps the power in hand.
-        if (!cell.isFilled() || bouncesOff(*slot, *cell.panel)) return;
+        if (!cell.isFilled() || !cell.piece->thisPiece || bouncesOff(*slot, *cell.panel)) return;
         if (isAvailable(*slot)) use(*slot, *this, cell);
         if (slot == PowerSlot::ColorChanger) callAfter(nextColourDelay, &PieceTracker::changecolor);
     }
@@ -186,6 +186,7 @@ void PieceTracker::AfterLollyPopAnim() {
     Board& cell = gm().board[arrayRef];
     TreasurePiece::collect(cell.piece);  // one that has fallen under the lollipop during its swing
     cell.forceDestroyBox();
+    if (cell.holds<TreasurePiece>()) cell.piece->destroy();  // it has been counted, so no panel may save it
 }
 
 void PieceTracker::stoppowerMode() {

@@ -74,8 +74,7 @@ Routine SpecialFive::specialFiveColored(Board* thisBd, int slotNum, float delay,
 
     for (const Board& cell : gm().board)
         if (hasColour(cell, slotNum)) gm().destroyInTime(cell, clearDelay, scorePerCube);
-    // The colour clearer may be gone already, and a treasure that has fallen into its place must not be lost.
-    if (thisBd->isFilled() && thisBd->pd()->isDestructible) gm().destroyInTimeMarked(*thisBd, delay, scorePerCube);
+    gm().destroyInTimeMarked(*thisBd, delay, scorePerCube);
     co_await releaseBoard();
 }
 
