@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "board/GameManager.h"
+#include "goals/WinningConditions.h"
 #include "platform/storage/Prefs.h"
 #include "scenes/kit/Stage.h"
 #include "scenes/kit/Ui.h"
@@ -9,7 +11,7 @@
 #include "services/RPlayer.h"
 #include "services/SETTINGUTILS.h"
 #include "services/SoundManager.h"
-#include "support/PlatformTest.h"
+#include "support/BoardFixture.h"
 
 namespace {
 
@@ -132,6 +134,24 @@ TEST_F(Sound, APausedLoopGoesOnInPlaceOfANewClip) {
     const AudioSource& source = *loop.object().get<AudioSource>();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(source.clip.name(), "menu");
+}
+
+using LevelMusic = BoardFixture;
+
+TEST_F(LevelMusic, OneTuneFollowsAnotherUntilTheLevelIsOver) {
+    const auto tunesStarted = [this] {
+        return std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("level-"); });
+    };
+    start("? ? ?\n? ? ?\n? ? ?");
+    wait(3);
+    EXPECT_EQ(tunesStarted(), 1);
+    wait(gm().audioScript->bgmPlayer->clip.length() + 2);
+    EXPECT_EQ(tunesStarted(), 2);
+
+    WinningConditions::obj->isGameOver = true;
+    gm().audioScript->bgmPlayer->stop();
+    wait(5);
+    EXPECT_EQ(tunesStarted(), 2);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void addRewardBox(GameScene& scene) {
     const Ui screen = Ui::onMap(page.object()).group("GoldBox").hidden();
     page.GoldBox = screen;
     auto& gift = screen->add<GoldCoinBox>();
-    screen.backdrop("Backdrop", 0.75f);
+    screen.backdrop("Backdrop", 0.9f);
     screen.ribbon("Challenge won!", {0, 730}, 860);
 
     // Low on the screen, because the coins rise far above it.
