@@ -1,8 +1,11 @@
 #include <set>
 
 #include "board/GameManager.h"
+#include "board/KelmUtils.h"
+#include "goals/WinningConditions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Label.h"
+#include "platform/render/SpriteRenderer.h"
 #include "services/FoxAnimss.h"
 #include "services/PetAnimation.h"
 #include "services/ZuppocharAnim.h"
@@ -17,7 +20,7 @@ protected:
     void startPlainLevel() { start("? ? ?\n? ? ?\n? ? ?"); }
 
     /// The rescue tile at the start of a row marks the level. `matchThreeBlue` is its one move.
-    void startRescueLevel() { start("?S ? ? ?\n? ? 0 ?\n0 0 1 ?", {.level = {{"collecttarget", "1"}}}); }
+    void startRescueLevel() { start("?S ? ? ?\n? ? 0 ?\n0 0 1 ?", {.level = {{"collecttarget", "1_1_1_1_1_1"}}}); }
     static void matchThreeBlue() { swipe({2, 1}, {2, 0}); }
 
     static Animator& mascot() { return *ZuppocharAnim::obj->anim; }
@@ -70,6 +73,14 @@ TEST_F(Characters, OnARescueLevelTheMascotMakesWayAndMatchesHurtTheBear) {
     matchThreeBlue();
     EXPECT_TRUE(reaches(animal(), "Hit", 2));
     EXPECT_EQ(gm().Fox_txt_health->text, "97%");
+}
+
+TEST_F(Characters, TheRescueNoticeShowsTheTreatThatTheBoardDrewByLot) {
+    for (int level = 0; level < 4; ++level) {
+        start("?S ? ?\n? ? ?\n? ? ?", {.level = {{"collecttarget", "1"}}});
+        EXPECT_EQ(Scenes::find("GoalTreat")->get<SpriteRenderer>()->sprite.name(),
+                  KelmUtils::wc->TargetRef.at(0)->get<SpriteRenderer>()->sprite.name());
+    }
 }
 
 TEST_F(Characters, TheFreedCubStaysFreeAndTheNextLevelsAnimalIsAsLively) {

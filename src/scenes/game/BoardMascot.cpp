@@ -13,7 +13,7 @@ namespace {
 
 using Keys::chain, Keys::hold, Keys::hops, Keys::swing;
 
-constexpr float mascotWidth = 146;
+constexpr float mascotWidth = 138;
 // The moonwalk ends by putting the mascot's object here, in design pixels, so the figure hangs off to its side.
 constexpr float homeX = 5 * Ui::gamePixelsPerUnit;
 

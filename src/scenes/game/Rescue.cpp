@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 
 #include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
+#include "goals/GoalTreats.h"
 #include "platform/animation/Animator.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
@@ -50,10 +52,11 @@ Figures addFigures(const Ui& animal) {
     const Ui stars = whole.group("Stars", {0, 440});
     for (const Vec2& at : {Vec2{-140, 10}, Vec2{0, 60}, Vec2{140, 10}}) stars.picture("ui/star_on", at, 84);
 
-    const Ui cry = animal.group("Cry", {-34, 112});
-    cry.picture(Sprite::sliced("ui/bubble", cry.units({124, 62}), cry.units(0.45f)), {-62, 34});
-    cry.picture("ui/bubble_tail", {-22, -2}, 27);
-    cry.heading("Help!", {-62, 36}, 34, Palette::berry);
+    // Under the cub's chin, so that nobody takes it for the bear's.
+    const Ui cry = animal.group("Cry", {0, 36});
+    cry.picture(Sprite::sliced("ui/bubble", cry.units({128, 56}), cry.units(0.45f)), {0, -34});
+    cry.picture("ui/bubble_tail", {0, -2}, 27).turned(180);
+    cry.heading("Help!", {0, -32}, 34, Palette::berry);
 
     for (const Ui& unseen : {puddle, gladFace, stars}) unseen->opacity = 0;
     return {whole, bear, head, face, paws, puddle, stars, cage, bars, cub, cubHead, cubFace, gladFace, tail, cry};
@@ -165,25 +168,24 @@ Label& addHealthBar(const Ui& notice, Vec2 at, Vec2 size) {
     return notice.title("100%", at + Vec2{8, 1}, 32).label();
 }
 
-/// "Match (the level's treats) to free the fox!" and the bear's health, laid out from right to left.
+/// "Match (the level's treats) to free the fox!" and the bear's health. Its pivot is its right end.
 Ui addNotice(const Ui& corner, GameManager& gm) {
     constexpr float treatWidth = 48;
-    std::vector<std::string> treats;
-    const auto& targets = DruskLevelParserXML::currentLevelVo.collectTargets;
-    for (std::size_t slot = 0; slot < targets.size(); ++slot)
-        if (targets[slot] > 0) treats.push_back("pieces/plain_" + std::to_string(slot));
+    const auto treatCount =
+        std::ranges::count_if(DruskLevelParserXML::currentLevelVo.collectTargets, [](int count) { return count > 0; });
+    const float treatsWidth = treatWidth * static_cast<float>(treatCount);
+    const float width = 630 + treatsWidth, treatsLeft = -508 - treatsWidth;
 
     const Ui notice = corner.group("Notice", {340, -603});
-    const float width = 630 + treatWidth * static_cast<float>(treats.size());
     notice.strip("ui/pill", {-width / 2, 0}, {width, 64});
-    gm.Fox_txt_health = addHealthBar(notice, {-108, 2}, {180, 40});
-    notice.heading("to free the fox!", {-378, 2}, 32).noWiderThan(245);
-    float x = -508;
-    for (const std::string& treat : treats) {
-        notice.picture(treat, {x - treatWidth / 2, 2}, treatWidth);
-        x -= treatWidth;
+    notice.heading("Match", {treatsLeft - 54, 2}, 32, Palette::cream).noWiderThan(98);
+    auto& treats = notice->add<GoalTreats>().pictures;
+    for (int i = 0; i < treatCount; ++i) {
+        const float x = treatsLeft + treatWidth * (static_cast<float>(i) + 0.5f);
+        treats.push_back(notice.picture("pieces/plain_0", {x, 2}, treatWidth).named("GoalTreat").renderer());
     }
-    notice.heading("Match", {x - 54, 2}, 32).noWiderThan(98);
+    notice.heading("to free the fox!", {-378, 2}, 32, Palette::cream).noWiderThan(245);
+    gm.Fox_txt_health = addHealthBar(notice, {-108, 2}, {180, 40});
     return notice;
 }
 
