@@ -12,6 +12,6 @@ void GoalTreats::start() {
     for (const Goal& goal : Goal::listFor(*KelmUtils::wc, *KelmUtils::gm)) {
         if (goal.kind != Goal::Kind::Colour || next == pictures.end()) continue;
         Sprite& shown = (*next++)->sprite;
-        shown.picture = goal.panelLook.prototype().get<SpriteRenderer>()->sprite.picture;
+        shown.picture = goal.panelIcon.prototype().get<SpriteRenderer>()->sprite.picture;
     }
 }

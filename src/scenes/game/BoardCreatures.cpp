@@ -5,7 +5,8 @@
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/Keyframes.h"
-#include "services/SR_LifeSpan.h"
+#include "services/RotateRound.h"
+#include "services/ScaleOnEnable.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ Template freedBear() {
     return {"FreedBear", [](SceneObject& effect) {
                 constexpr float length = 1.5f, leaveAt = 0.9f;
                 const Ui place = Ui::inGame(effect).group("Leap", {}, GameDepth::flights - 1);
-                place.picture("ui/glow", {}, 190).tinted(Palette::gold);
+                place.picture("fx/flash", {}, 260)->add<ScaleOnEnable>();
+                place.picture("ui/rays", {}, 200).tinted(Palette::gold)->add<rotateitt>();
                 const Ui cub = place.picture("panels/bear_cheering", {}, 112);
 
                 auto leap = AnimationClip::once(length)
@@ -56,12 +58,6 @@ Template freedBear() {
                                                                 {{length, place.units(260), Ease::OutQuad}}}))
                                 .turn(cub.object(), Keys::swing({0, length}, 12, -12, 3))
                                 .opacity(place.object(), {{length - 0.3f, 1}, {length, 0}});
-                effect.add<Animator>()
-                    .addState("Waiting", AnimationClip::once(length))
-                    .addState("Leap", std::move(leap))
-                    .addState("Complete", AnimationClip::once(length).opacity(place.object(), {{0, 0}}))
-                    .addTransition("Waiting", "Leap", "StartEffect", 1)
-                    .addTransitionAtEnd("Leap", "Complete");
-                effect.add<SR_LifeSpan>();
+                playOnceAndGo(effect, std::move(leap));
             }};
 }

@@ -3,6 +3,7 @@
 #include "goals/LcAnim.h"
 #include "goals/PopUpNavigator.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/game/Fireworks.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
 #include "services/MainCharacter.h"
@@ -40,6 +41,8 @@ void dressSparkle(SceneObject& object) {
 void addDecorations(const Ui& page) {
     page.backdrop();
     page.picture("level_end/bunting", {0, 880}, 1080);
+
+    addFireworks(page);
 
     ParticleStyle shower = confetti(page);
     shower.rate = 16;

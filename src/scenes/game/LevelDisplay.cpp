@@ -4,6 +4,7 @@
 #include "goals/PopUpNavigator.h"
 #include "goals/VisualManager.h"
 #include "goals/WinningConditions.h"
+#include "services/ArrowAnim.h"
 
 namespace {
 
@@ -13,12 +14,20 @@ constexpr float backdropDepth = GameDepth::pages - 12;
 constexpr float pageDepth = backdropDepth - 1;
 constexpr int widestBoard = 9;
 
+/// A faint arrow that stays, under a bright one that comes and goes.
+void dressTreasureArrow(SceneObject& arrow) {
+    const Sprite picture("panels/treasure_arrow", 1);
+    arrow.add<SpriteRenderer>(picture, Palette::white.withAlpha(0.6f));
+    SceneObject& bright = arrow.addChild("Bright", {0, -0.08f, 0});
+    bright.add<SpriteRenderer>(picture);
+    bright.add<ArrowAnim>();
+}
+
 void tune(WinningConditions& tracker, SceneObject& root) {
     tracker.isMaxMovesGame = true;
     for (int column = 0; column < widestBoard; ++column) tracker.treasureGoal.push_back({column, 0});
     tracker.TreasureArrowHolder = root.addChild("TreasureArrows");
-    tracker.TreassurePickUp = {
-        "TreasureArrow", [](SceneObject& arrow) { arrow.add<SpriteRenderer>(Sprite("panels/treasure_arrow", 1)); }};
+    tracker.TreassurePickUp = {"TreasureArrow", dressTreasureArrow};
 }
 
 }  // namespace

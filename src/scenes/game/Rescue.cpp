@@ -8,6 +8,7 @@
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/Keyframes.h"
+#include "services/ArrowPanelAnimation.h"
 #include "services/FoxAnimss.h"
 #include "services/RescueObject.h"
 
@@ -161,8 +162,8 @@ Label& addHealthBar(const Ui& notice, Vec2 at, Vec2 size) {
     const Vec2 fill = size - Vec2{12};
     notice.picture(Sprite("rescue/health_track", notice.units(size)), at);
     // The board finds the bar by this name and shortens it.
-    notice.picture(Sprite("rescue/health", notice.units(fill)).withPivot({0, 0.5f}), at - Vec2{fill.x / 2, 0})
-        .named("fh");
+    const Sprite stripes = Sprite("rescue/health", notice.units(fill)).withPivot({0, 0.5f});
+    notice.picture(stripes, at - Vec2{fill.x / 2, 0}).named("fh")->add<ArrowPanelAnimation>().AnimationSpeed = 0.1f;
     const Ui head = notice.picture("rescue/bear_head", at - Vec2{size.x / 2 + 12, -2}, 70);
     head.picture("rescue/bear_grumpy", {}, 70);
     return notice.title("100%", at + Vec2{8, 1}, 32).label();

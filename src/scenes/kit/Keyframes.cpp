@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
+#include "services/SR_LifeSpan.h"
+
 namespace Keys {
 
 List hold(Span span, float value, float rest) {
@@ -34,3 +38,13 @@ List chain(std::initializer_list<List> parts) {
 }
 
 }  // namespace Keys
+
+void playOnceAndGo(SceneObject& effect, AnimationClip clip) {
+    effect.add<Animator>()
+        .addState("Waiting", AnimationClip::once(1))
+        .addState("Playing", std::move(clip))
+        .addState("Complete", AnimationClip::once(1).opacity(effect, {{0, 0}}))
+        .addTransition("Waiting", "Playing", "StartEffect", 1)
+        .addTransitionAtEnd("Playing", "Complete");
+    effect.add<SR_LifeSpan>();
+}

@@ -25,3 +25,6 @@ List hops(Span span, float height, int count);
 List chain(std::initializer_list<List> parts);
 
 }  // namespace Keys
+
+/// Makes an effect of the object: it plays the clip as it appears, and then removes itself.
+void playOnceAndGo(SceneObject& effect, AnimationClip clip);
