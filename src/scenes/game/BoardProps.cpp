@@ -7,6 +7,7 @@
 #include "scenes/game/BoardParts.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/Ui.h"
+#include "services/RotateRound.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ void addShuffleBanner(const Ui& screen) {
 
 SceneObject& addShuffleSwirl(const Ui& screen) {
     const Ui swirl = screen.group("Shuffle swirl", {0, -210}, GameDepth::flights).hidden();
-    Tween::rotateBy(swirl.picture("board/swirl", {0, 0}, 280).object(), {0, 0, -360},
-                    {.time = 0.9f, .ease = Ease::Linear, .loop = Loop::Restart});
+    const Ui arrows = swirl.picture("board/swirl", {0, 0}, 280);
+    // Mirrored, so that they point the way they spin.
+    arrows->localScale.x = -1;
+    arrows->add<RotateRound>();
     return swirl.object();
 }
 

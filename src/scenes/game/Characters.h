@@ -9,6 +9,8 @@ struct GameScene;
 void addBoardMascot(GameScene& scene);
 /// What takes the mascot's place on a rescue level: a gummy bear that holds a fox cub captive, and the bear's health.
 void addRescue(GameScene& scene);
+/// The same two, larger and placed by their feet, to introduce them.
+void addRescuePortrait(const Ui& parent, Vec2 feet);
 /// The bird and the kitten that visit the goal card. The backgrounds must be there already.
 void addPets(GameScene& scene);
 /// Small moving things over the background of that number, counted from 1.

@@ -1,5 +1,7 @@
+#include "board/DruskLevelParserXML.h"
 #include "goals/LevelTitle.h"
 #include "goals/WinningConditions.h"
+#include "scenes/game/Characters.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
 
@@ -29,7 +31,10 @@ void addGoalPopUp(const Ui& screen, WinningConditions& tracker) {
     holder.ribbon(levelTitle(), screenMiddle + Vec2{0, 270}, 620);
 
     const Ui figure = holder.group("Beside", {-46, 92}).group("Goal_Char", {-900, -95});
-    Mascot::lively(figure, {0, -90}, 220, Mascot::Mood::Happy);
+    if (DruskLevelParserXML::isanimalRescueGame)
+        addRescuePortrait(figure, {0, -260});
+    else
+        Mascot::lively(figure, {0, -90}, 220, Mascot::Mood::Happy);
 
     tracker.HintTargetHolder = holder;
     tracker.Goal_Char = figure;

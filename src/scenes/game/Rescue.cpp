@@ -54,10 +54,10 @@ Figures addFigures(const Ui& animal) {
     for (const Vec2& at : {Vec2{-140, 10}, Vec2{0, 60}, Vec2{140, 10}}) stars.picture("ui/star_on", at, 84);
 
     // Under the cub's chin, so that nobody takes it for the bear's.
-    const Ui cry = animal.group("Cry", {0, 36});
-    cry.picture(Sprite::sliced("ui/bubble", cry.units({128, 56}), cry.units(0.45f)), {0, -34});
-    cry.picture("ui/bubble_tail", {0, -2}, 27).turned(180);
-    cry.heading("Help!", {0, -32}, 34, Palette::berry);
+    const Ui cry = animal.group("Cry", {0, 28});
+    cry.picture(Sprite::sliced("ui/bubble", cry.units({124, 52}), cry.units(0.45f)), {0, -29});
+    cry.picture("ui/bubble_tail", {0, 1}, 24).turned(180);
+    cry.heading("Help!", {0, -27}, 34, Palette::berry);
 
     for (const Ui& unseen : {puddle, gladFace, stars}) unseen->opacity = 0;
     return {whole, bear, head, face, paws, puddle, stars, cage, bars, cub, cubHead, cubFace, gladFace, tail, cry};
@@ -191,6 +191,13 @@ Ui addNotice(const Ui& corner, GameManager& gm) {
 }
 
 }  // namespace
+
+void addRescuePortrait(const Ui& parent, Vec2 feet) {
+    constexpr float enlarged = 1.3f;
+    const Ui portrait = parent.group("RescuePortrait", feet);
+    portrait->localScale = {enlarged, enlarged, 1};
+    addFigures(portrait);
+}
 
 void addRescue(GameScene& scene) {
     const Ui corner = Ui::inGame(scene.root).group("FoxThings", {}, characterDepth).hidden();
