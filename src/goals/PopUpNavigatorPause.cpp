@@ -86,8 +86,8 @@ void PopUpNavigator::MusicOn() {
     ap->bgmPlayer->play();
     if (!RPlayer::obj) return;
     // That player's tune belongs to the level-complete page: it must be able to play, but not yet.
-    RPlayer::obj->EnableMusic();
-    RPlayer::obj->StopBgM();
+    RPlayer::obj->MUSICSOURCE->setEnabled(true);
+    RPlayer::obj->MUSICSOURCE->mute = RPlayer::obj->ismutemusic = false;
 }
 
 void PopUpNavigator::switchSound(bool on) {

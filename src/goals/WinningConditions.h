@@ -22,6 +22,11 @@ public:
     static constexpr int extraMoves = 5;
     static constexpr int extraSeconds = 15;
 
+    // Where the level-start pop-up, its figure and its caption come to rest, each within its parent.
+    static constexpr float popUpX = 2.25f;
+    static constexpr Vec3 figurePlace{-10.5f, -1.95f, -3.5f};
+    static constexpr float captionX(bool withScoreGoal) { return withScoreGoal ? -1.2f : -2; }
+
     /// Which limit has run out.
     enum class Limit { Moves, Time };
 
@@ -99,6 +104,7 @@ public:
 
     // The level-start pop-up: set by the scene, then filled.
     Ref<SceneObject> HintTargetHolder, TargetTint, Goal_Char;
+    Ref<SceneObject> scoreOnlyTrimmings;  ///< Shown when there is nothing to collect.
     Template textHolder2;
     std::array<Ref<Label>, 15> hintTargetText;
     Ref<Label> collectTargetTxt;

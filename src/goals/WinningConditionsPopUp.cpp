@@ -21,16 +21,15 @@ namespace {
 
 using Kind = Goal::Kind;
 
-constexpr float shownX = 2.25f, goneX = -50;
-constexpr Vec3 figurePlace{-10.5f, -1.95f, -3.5f};
+constexpr float goneX = -50;
 constexpr float shownFor = 3;
 constexpr float helpDelay = 0.5f;
 
 constexpr float contentZ = -4;
 constexpr float iconSize = 2.5f, iconSpacing = 3;
 constexpr float iconY = -2.5f, treasureIconY = -2.3f, countY = -4.2f;
-constexpr float scoreCaptionX = -1.2f, otherCaptionX = -2;
 constexpr float highCaptionY = -0.5f, lowCaptionY = -2.3f;
+constexpr float roomForSecondLine = 0.6f;
 constexpr float iconsAtFullSize = 5;
 
 /// The pop-up's order of goals, and each one's entry in `hintTargetText`; colours count on from theirs.
@@ -67,7 +66,7 @@ void WinningConditions::ShowHintTarget() {
 
     TargetTint->opacity = 0;
     Tween::fadeTo(*TargetTint, 1, {.time = 0.1f, .delay = 0.5f});
-    Tween::moveTo(*HintTargetHolder, Axes::onlyX(shownX), {.time = 1, .delay = 1, .space = Space::Local});
+    Tween::moveTo(*HintTargetHolder, Axes::onlyX(popUpX), {.time = 1, .delay = 1, .space = Space::Local});
     Tween::moveTo(*Goal_Char, figurePlace, {.time = 0.5f, .delay = 0.2f, .ease = Ease::OutQuad, .space = Space::Local});
 
     std::vector<Goal> goals = Goal::listFor(*this, *gm);
@@ -78,6 +77,7 @@ void WinningConditions::ShowHintTarget() {
     });
     addCaption(/*aboveIcons=*/!goals.empty());
     addGoalRow(goals);
+    scoreOnlyTrimmings->setActive(goals.empty());
 }
 
 void WinningConditions::addCaption(bool aboveIcons) {
@@ -87,20 +87,20 @@ void WinningConditions::addCaption(bool aboveIcons) {
 
     if (scoreToReach == 0) {
         text = DruskLevelParserXML::isanimalRescueGame ? "Match this objects to kill the bear" : "Collect All Objects ";
-        caption.localPosition = {otherCaptionX, highCaptionY, contentZ};
+        caption.localPosition = {captionX(/*withScoreGoal=*/false), highCaptionY, contentZ};
         return;
     }
     text = isTimerGame ? fmt::format("Score {} in {} Seconds", scoreToReach, TimeGiven)
                        : fmt::format("Score {} in {} Moves", scoreToReach, allowedMoves);
     if (IscollectObjectMode) text += isTimerGame ? "\n And Collect All Objects" : "\nCollect All Objects";
-    caption.localPosition = {scoreCaptionX, aboveIcons ? highCaptionY : lowCaptionY, contentZ};
+    caption.localPosition = {captionX(/*withScoreGoal=*/true), aboveIcons ? highCaptionY : lowCaptionY, contentZ};
 }
 
 // The row is centred under the caption, and shrinks once it holds more than fits the card.
 void WinningConditions::addGoalRow(const std::vector<Goal>& goals) {
     const auto count = static_cast<float>(goals.size());
-    const float middle = scoreToReach == 0 ? otherCaptionX : scoreCaptionX;
-    SceneObject& row = HintTargetHolder->addChild("GoalRow", {middle, iconY, contentZ});
+    SceneObject& row =
+        HintTargetHolder->addChild("GoalRow", {captionX(scoreToReach != 0), iconY - roomForSecondLine, contentZ});
     row.localScale = Vec3{iconsAtFullSize / std::max(count, iconsAtFullSize)};
 
     const float step = iconSpacing * Xpos;

@@ -33,6 +33,7 @@ void addCelebration(const Ui& screen, WinningConditions& tracker) {
     auto& party = screen->add<FlumberEffect>();
     party.Speed = -0.8f;
     const Ui wheel = screen.group("Wheel").hidden();
+    wheel.backdrop("Dimmer", 0.5f);
     wheel.picture("ui/rays", {0, 0}, 1300).tinted(Colour::hex(0xffe58a));
     party.EffectWheel = wheel;
 

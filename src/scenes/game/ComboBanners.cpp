@@ -7,7 +7,7 @@
 namespace {
 
 /// Low, so that the player can go on matching while a banner is up.
-constexpr Vec2 offScreenRight{720, -545};
+constexpr Vec2 offScreenRight{720, -590};
 /// A banner comes to rest with its pivot this far left of the middle of the screen.
 constexpr float pivotToMiddle = 378;
 

@@ -1,23 +1,18 @@
 #include "board/DruskLevelParserXML.h"
 #include "goals/LevelTitle.h"
 #include "goals/WinningConditions.h"
-#include "scenes/game/Characters.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
 
 namespace {
 
-// The tracker slides the holder to x = 2.25 and lays the goals out around (-1.6, -2.5) in it. The stage puts that on
-// the right-hand part of the card, beside the mascot.
-constexpr float stageScale = 1.08f;
-constexpr Vec2 stagePlace{80, 110};
-constexpr Vec2 holderShift{2.25f * Ui::gamePixelsPerUnit * stageScale, 0};
-constexpr Vec2 screenMiddle = -stagePlace - holderShift;
-constexpr float waitingX = 40;
+constexpr float stageScale = 1.35f;
+constexpr float stagePixelsPerUnit = Ui::gamePixelsPerUnit * stageScale;
+constexpr float waitingX = 30;
+constexpr Vec2 cardPlace{0, -112};
 
 void dressText(SceneObject& object) {
-    // A little above its place, so that a caption of two lines clears the icons.
-    Ui::inGame(object).heading("", {0, 0}, 46).noWiderThan(640);
+    Ui::inGame(object).heading("", {0, 0}, 46).noWiderThan(660);
 }
 
 }  // namespace
@@ -25,18 +20,30 @@ void dressText(SceneObject& object) {
 void addGoalPopUp(const Ui& screen, WinningConditions& tracker) {
     tracker.TargetTint = screen.backdrop("TargetTint");
 
-    const Ui holder = groupAtScale(screen, "Stage", stagePlace, stageScale).group("HintTargetHolder");
+    // The tracker brings the holder, and the caption within it, to places of its own. The stage is shifted so that the
+    // caption ends up in the middle of the screen.
+    const bool hasScoreGoal = DruskLevelParserXML::currentLevelVo.score > 0;
+    const float middle = WinningConditions::captionX(hasScoreGoal) * stagePixelsPerUnit;
+    const float shift = WinningConditions::popUpX * stagePixelsPerUnit + middle;
+    const Ui holder = groupAtScale(screen, "Stage", {-shift, 60}, stageScale).group("HintTargetHolder");
     holder->localPosition.x = waitingX;
-    holder.card(screenMiddle + Vec2{0, 20}, {1030, 520});
-    holder.ribbon(levelTitle(), screenMiddle + Vec2{0, 270}, 620);
+    const Ui page = holder.group("Page", {middle, 0});
 
-    const Ui figure = holder.group("Beside", {-46, 92}).group("Goal_Char", {-900, -95});
-    if (DruskLevelParserXML::isanimalRescueGame)
-        addRescuePortrait(figure, {0, -260});
-    else
-        Mascot::lively(figure, {0, -90}, 220, Mascot::Mood::Happy);
+    // The mascot looks out over the ribbon, once the tracker has walked him in.
+    const Vec2 walkedIn = Vec2{WinningConditions::figurePlace} * stagePixelsPerUnit;
+    const Ui lookout = page.group("Lookout", Vec2{0, 370} - walkedIn, -WinningConditions::figurePlace.z);
+    const Ui figure = lookout.group("Goal_Char", walkedIn + Vec2{400, 0});
+    Mascot::lively(figure, {0, 0}, 320, Mascot::Mood::Happy);
+
+    const Ui card = page.card(cardPlace, {1020, 600});
+    card.ribbon(levelTitle(), {0, 290}, 680);
+
+    const Ui trimmings = card.group("ScoreOnly").hidden();
+    trimmings.picture("items/trophy", {0, 106}, 160);
+    for (const float x : {-130.f, 0.f, 130.f}) trimmings.picture("ui/star_on", {x, -156}, 116);
 
     tracker.HintTargetHolder = holder;
     tracker.Goal_Char = figure;
+    tracker.scoreOnlyTrimmings = trimmings;
     tracker.textHolder2 = {"GoalText", dressText};
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr Vec2 counterPlace{-372, 690};
-constexpr Vec2 goalCardPlace{150, 728};
+constexpr Vec2 counterPlace{-378, 736};
+constexpr Vec2 goalCardPlace{150, 776};
 constexpr Colour navy = Colour::hex(0x123f7a);
 
 /// Enough for every kind of goal at once.
@@ -36,7 +36,7 @@ void addCounter(const Ui& screen, WinningConditions& tracker) {
 }
 
 Label& dressCount(SceneObject& object) {
-    const TextStyle style{.size = 1.2f, .outlineColour = Palette::plum, .outline = 0.13f, .maxWidth = 2.1f};
+    const TextStyle style{.size = 1.15f, .outlineColour = Palette::plum, .outline = 0.13f, .maxWidth = 2.1f};
     return object.add<Label>("", style, Palette::white);
 }
 
@@ -44,7 +44,7 @@ void addGoalPanel(const Ui& screen, WinningConditions& tracker) {
     const Ui card = screen.group("CollectGamePanel", goalCardPlace);
     card.picture(Sprite::sliced("ui/card", card.units({744, 196}), card.units(0.55f)), {0, 0});
 
-    const Ui row = groupAtScale(card, "GoalRow", {-10, 17}, 0.92f).group("placeholderPanel");
+    const Ui row = groupAtScale(card, "GoalRow", {-8, 16}, 0.98f).group("placeholderPanel");
     tracker.placeholderPanel = row;
     for (int slot = 0; slot < slotCount; ++slot) {
         SceneObject& board = row->addChild("GoalSlot", {static_cast<float>(slot - 2) * slotSpacing, slotDrop, 0});
@@ -58,11 +58,11 @@ void addGoalPanel(const Ui& screen, WinningConditions& tracker) {
 }
 
 void addTargetTag(const Ui& screen, WinningConditions& tracker, VisualManager& texts) {
-    const Ui tag = screen.group("TargetBoard", goalCardPlace + Vec2{0, 112});
+    const Ui tag = screen.group("TargetBoard", goalCardPlace + Vec2{0, 116});
     tag.strip("ui/pill", {0, 0}, {370, 64});
     tag.picture("items/trophy", {-146, 2}, 56);
-    tag.heading("Target", {-110, 0}, 34, Palette::crust).aligned(Align::Left);
-    texts.TargetTxtObject = tag.heading("", {88, 0}, 42).noWiderThan(140).label();
+    tag.heading("Target", {-110, 0}, 34, Palette::cream).aligned(Align::Left);
+    texts.TargetTxtObject = tag.heading("", {88, 0}, 42, Palette::gold).noWiderThan(140).label();
     texts.TargetBoard = tracker.scoreTag = tag;
 }
 
@@ -70,7 +70,7 @@ void addTargetTag(const Ui& screen, WinningConditions& tracker, VisualManager& t
 
 void addHud(const Ui& screen, WinningConditions& tracker, VisualManager& texts) {
     // A little farther back, so that the kitten fits between it and the goal card.
-    screen.group("Awning", {}, 0.1f).picture("hud/awning", {0, 1042}, 1080);
+    screen.group("Awning", {}, 0.1f).picture("hud/awning", {0, 1090}, 1080);
     addCounter(screen, tracker);
     addGoalPanel(screen, tracker);
     addTargetTag(screen, tracker, texts);

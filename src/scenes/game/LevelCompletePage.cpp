@@ -45,15 +45,15 @@ void addDecorations(const Ui& page) {
     addFireworks(page);
 
     ParticleStyle shower = confetti(page);
-    shower.rate = 16;
+    shower.rate = 9;
     shower.duration = 1;
     shower.loop = true;
-    shower.lifetime = {4, 6};
+    shower.lifetime = {2.5f, 4};
     shower.area = page.units({1080, 700});
     shower.direction = {255, 285};
     shower.speed = {page.units(220), page.units(380)};
     shower.fadeIn = 0.08f;
-    page.group("Confetti", {0, 900})->add<ParticleEmitter>(shower);
+    page.group("Confetti", {0, 900}, -0.5f)->add<ParticleEmitter>(shower);
 }
 
 void addMainBoard(const Ui& page, LcAnim& lc) {

@@ -1,7 +1,9 @@
+#include "goals/PopIn.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/WinningConditions.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
+#include "scenes/kit/Showcase.h"
 #include "services/StoreManager.h"
 
 namespace {
@@ -16,9 +18,10 @@ struct Offer {
     const char* payButton;
 };
 
-/// Returns the text of the player's coins, which is a direct child of the offer.
+/// Returns the text of the player's coins.
 Label& addOffer(const Ui& screen, const Offer& offer) {
     const Ui card = screen.dialog(offer.heading, {0, 0}, {880, 1080}).named(offer.name).hidden();
+    card->add<PopIn>();
     const std::string amount = std::to_string(offer.amount);
 
     card.picture("ui/glow", {150, 220}, 520).tinted(Palette::gold);
@@ -34,9 +37,12 @@ Label& addOffer(const Ui& screen, const Offer& offer) {
     pay.title(std::to_string(offer.price), {216, 8}, 72, Palette::white, Palette::cocoa);
     card.button("endgame", "Give up", {0, -390}, Glaze::Pink, {400, 126});
 
-    card.strip("ui/pill", {14, -620}, {300, 88});
-    card.picture("items/coin", {-116, -620}, 110);
-    return card.heading("", {40, -620}, 56).named("totalcoins").noWiderThan(180).label();
+    // The navigator takes the text's parent for the offer, so the text has to leave its pill.
+    const Ui coins = addCoinPill(card, {0, -540}).named("totalcoins");
+    SceneObject& pill = *coins->parent();
+    coins->localPosition += pill.localPosition;
+    coins->setParent(&card.object(), /*keepWorldPlace=*/false);
+    return coins.label();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "goals/PopUpNavigator.h"
 #include "scenes/game/LevelDisplay.h"
+#include "scenes/kit/Showcase.h"
 
 namespace {
 
@@ -50,7 +51,5 @@ void addPauseMenu(const Ui& screen, PopUpNavigator& navigator) {
     // The heading and the purse grow out of the corner with the topmost button.
     const Ui heading = exit.group("Heading", {-pausePlace.x, 420});
     heading.title("Paused", {0, 60}, 150);
-    heading.strip("ui/pill", {10, -90}, {280, 84});
-    heading.picture("items/coin", {-110, -90}, 104);
-    heading.heading("", {34, -90}, 54).named("messageTxt").noWiderThan(170);
+    addCoinPill(heading, {0, -90}).named("messageTxt");
 }

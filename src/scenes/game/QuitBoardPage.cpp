@@ -1,3 +1,4 @@
+#include "goals/PopIn.h"
 #include "goals/QuitBoard.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
@@ -8,6 +9,7 @@ void addQuitBoard(const Ui& screen) {
     board.backdrop();
 
     const Ui card = board.dialog("Leave the level?", {0, 20}, {880, 1060});
+    card->add<PopIn>();
     Mascot::lively(card, {0, 170}, 280, Mascot::Mood::Sad);
     card.picture("items/heart_broken", {-270, -50}, 92);
     card.text("Giving up costs a life.", {44, -50}, 52);

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float barDepth = -0.3f;
-constexpr Vec2 barPlace{52, 594};
+constexpr Vec2 barPlace{52, 644};
 constexpr Vec2 fillSize{494, 34};
 constexpr Vec2 fillStart = barPlace - Vec2{fillSize.x / 2, 0};
 constexpr float markSize = 78;
@@ -28,7 +28,7 @@ void addScoreBar(const Ui& screen, VisualManager& texts) {
         meter.starposi[star] = mark;
         meter.litMarks[star] = mark.picture("ui/star_on", {0, 0}, markSize);
         // It pops up at five times this size, and ends as a glint in the middle of its mark.
-        meter.Stars[star] = screen.picture("ui/star_on", {barPlace.x, 470}, 60);
+        meter.Stars[star] = screen.picture("ui/star_on", {barPlace.x, 560}, 60);
         meter.Stars[star]->localPosition.z = GameDepth::banners;
         meter.Stars[star]->localScale = meter.litMarks[star]->localScale = Vec3{0};
     }
