@@ -36,7 +36,7 @@ void addShuffleBanner(const Ui& screen) {
 }
 
 SceneObject& addShuffleSwirl(const Ui& screen) {
-    const Ui swirl = screen.group("Shuffle swirl", {0, -210}, GameDepth::flights).hidden();
+    const Ui swirl = screen.group("Shuffle swirl", {0, 0}, GameDepth::flights).hidden();
     const Ui arrows = swirl.picture("board/swirl", {0, 0}, 280);
     // Mirrored, so that they point the way they spin.
     arrows->localScale.x = -1;
