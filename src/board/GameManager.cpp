@@ -88,7 +88,8 @@ void GameManager::MakeitActive(Cell cell) {
 
 Routine GameManager::activobj(Cell cell) {
     constexpr float retestDelay = 0.5f;
-    co_await seconds(retestDelay);
+    // A test that came in the middle of the next swap would clear pieces that are still to be swapped back.
+    co_await keepBusy(retestDelay);
     board[cell].isActive = true;
 }
 
