@@ -2,7 +2,6 @@
 #include "board/GameManager.h"
 #include "goals/WinningConditions.h"
 #include "goals/bar.h"
-#include "platform/render/Label.h"
 #include "support/BoardFixture.h"
 
 namespace {
