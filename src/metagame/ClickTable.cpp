@@ -73,7 +73,7 @@ void goHome() {
 }
 
 void openSettings() {
-    if (WinningConditions::Maxlevelplayed) return;
+    if (!LController::isFreeForPage()) return;
     MetaGame::playClick();
     tell(SettingPageAnim::obj, &SettingPageAnim::ShowSettingPage);
 }
@@ -115,8 +115,7 @@ void closeChallenges() {
 }
 
 void openWheel() {
-    // The next level's board is about to open, and would do so on top of the wheel.
-    if (WinningConditions::Maxlevelplayed) return;
+    if (!LController::isFreeForPage()) return;
     MetaGame::playClick();
     LController::lcpause = true;
     tell(LController::obj, &LController::HidePieces);

@@ -1,7 +1,7 @@
 #include "metagame/DailyChallenge.h"
 
-#include "goals/WinningConditions.h"
 #include "metagame/Buttonlives.h"
+#include "metagame/LController.h"
 #include "metagame/MetaGame.h"
 #include "metagame/TargetBoard.h"
 #include "platform/scene/SceneObject.h"
@@ -29,8 +29,7 @@ void DailyChallenge::turnRays() {
 }
 
 void DailyChallenge::onPointerDown() {
-    // The next level's board is about to open, and would do so on top of the list.
-    if (WinningConditions::Maxlevelplayed) return;
+    if (!LController::isFreeForPage()) return;
     if (MetaGame::hasLives())
         TargetBoard::obj->ShowChallengeMode();
     else

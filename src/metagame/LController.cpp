@@ -61,6 +61,11 @@ bool LController::isFlightDue() {
     return isnextClicked && WinningConditions::Maxlevelplayed && MetaGame::unlockedLevel() <= totallevels;
 }
 
+bool LController::isFreeForPage() {
+    const bool boardIsOpen = TargetBoard::obj && TargetBoard::obj->isOpen();
+    return isEnabled && !lcpause && !boardIsOpen && !WinningConditions::Maxlevelplayed;
+}
+
 void LController::NewStart() {
     StarsStringSet();
     bar::StarCount = 0;

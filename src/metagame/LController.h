@@ -48,6 +48,8 @@ public:
     static void StarsStringSet();
     /// The newest level has just been won, and the marker has yet to set off for the next.
     static bool isFlightDue();
+    /// No page is open or about to open. A press acts a moment later, by when another may have opened one.
+    static bool isFreeForPage();
 
     void NewStart();
     void AssignLevs(SceneObject& segment);

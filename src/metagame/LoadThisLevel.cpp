@@ -102,7 +102,8 @@ void LoadThisLevel::AfterClickUp() {
 }
 
 void LoadThisLevel::openMapLevel() const {
-    if (clevel > MetaGame::unlockedLevel() || clevel > LController::totallevels) return;
+    if (clevel > MetaGame::unlockedLevel() || clevel > LController::totallevels || !LController::isFreeForPage())
+        return;
     DruskLevelParserXML::currentLevel = lvlnum = clevel;
     LController::ChallengeMode = false;
     TargetBoard::obj->ShowElements(lvlnum);

@@ -151,6 +151,24 @@ TEST_F(MapPages, EveryPageGivesTheMapBackWhenItCloses) {
     }
 }
 
+TEST_F(MapPages, TwoButtonsPressedTogetherOpenOnePage) {
+    openMap(1);
+    const char* openers[] = {"Level1", "Setting_Btn", "SpinWheelBtn", "DailyChallenge"};
+    for (const char* first : openers) {
+        for (const char* second : openers) {
+            reloadMap();
+            wait(2.5f);
+            for (const Vec2& point : {Player::reachable(first).at(0).point, Player::reachable(second).at(0).point})
+                Player::tapAt(point);
+            wait(2);
+            const TargetBoard& board = *TargetBoard::obj;
+            const bool open[] = {board.isOpen(), Scenes::find("SettingPage") != nullptr, LController::lcpause,
+                                 board.ChallengeMode->localScale.x > 0};
+            EXPECT_EQ(std::ranges::count(open, true), 1) << first << " and " << second;
+        }
+    }
+}
+
 TEST_F(PlatformTest, EveryRowOfTheClickTableIsSafeInASceneThatLacksItsTarget) {
     std::set<std::string_view> names;
     for (const ClickRow& row : clickTable()) names.insert(row.name);

@@ -75,9 +75,10 @@ TEST_F(Map, AFirstWinFliesTheMarkerOnAndOpensTheNextBoard) {
     EXPECT_TRUE(markerIsOn(4));
     EXPECT_TRUE(isLocked(5));
 
+    wait(1.6f);
     for (const char* name : {"Setting_Btn", "DailyChallenge", "Level4"})
         Player::tapAt(Player::reachable(name).at(0).point);
-    wait(1.8f);
+    wait(0.6f);
     EXPECT_TRUE(LController::isEnabled) << "nothing opens during the flight";
     EXPECT_TRUE(markerIsOn(5));
 

@@ -1,5 +1,6 @@
 #include "metagame/LController.h"
 #include "metagame/LsCam.h"
+#include "platform/input/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "scenes/map/MapParts.h"
 #include "social/FBFriendLevelSelection.h"
@@ -37,4 +38,7 @@ void addOpeningClouds(MapScene& scene) {
     const Sprite upper = opening.sprite("map/clouds-upper", Ui::tallestScreen.x).withPivot({0.5f, 0});
     script.Cloud1 = opening.picture(lower, {0, ajar ? -700 : 330});
     script.Cloud2 = opening.picture(upper, {0, ajar ? 400 : -330});
+    // What cannot be seen yet must not be pressed.
+    script.Cloud1->add<BoxCollider>(lower.size, lower.bounds().centre);
+    script.Cloud2->add<BoxCollider>(upper.size, upper.bounds().centre);
 }
