@@ -1,6 +1,7 @@
 #include "board/DruskLevelParserXML.h"
 #include "goals/LevelTitle.h"
 #include "goals/WinningConditions.h"
+#include "scenes/game/Characters.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
 
@@ -33,7 +34,10 @@ void addGoalPopUp(const Ui& screen, WinningConditions& tracker) {
     const Vec2 walkedIn = Vec2{WinningConditions::figurePlace} * stagePixelsPerUnit;
     const Ui lookout = page.group("Lookout", Vec2{0, 370} - walkedIn, -WinningConditions::figurePlace.z);
     const Ui figure = lookout.group("Goal_Char", walkedIn + Vec2{400, 0});
-    Mascot::lively(figure, {0, 0}, 320, Mascot::Mood::Happy);
+    if (DruskLevelParserXML::isanimalRescueGame)
+        addRescuePortrait(figure, {0, -70});
+    else
+        Mascot::lively(figure, {0, 0}, 320, Mascot::Mood::Happy);
 
     const Ui card = page.card(cardPlace, {1020, 600});
     card.ribbon(levelTitle(), {0, 290}, 680);

@@ -9,7 +9,7 @@ namespace {
 using Keys::chain, Keys::hold, Keys::hops, Keys::swing;
 
 // The top edge of the goal card, on either side of its target tag.
-constexpr float ledgeY = 822;
+constexpr float ledgeY = 866;
 constexpr float birdX = 432, kittenX = -128;
 // Between the awning and the card.
 constexpr float behindTheCard = -0.25f;
@@ -24,13 +24,13 @@ Animator& takeTurns(const Ui& pet, AnimationClip visit) {
 
 /// Flies in from the right, hops, sings, and leaves along the awning.
 Animator& addBird(const Ui& screen) {
-    constexpr float width = 124, approach = 200, departure = -1080;
+    constexpr float width = 100, approach = 200, departure = -1080;
     constexpr Keys::Span arrive{0, 1.4f}, hop{2.4f, 3.3f}, song{5, 8}, leave{10, 13};
 
-    const Ui bird = screen.group("Bird", {birdX + approach, ledgeY + 46}, characterDepth);
+    const Ui bird = screen.group("Bird", {birdX + approach, ledgeY + 42}, behindTheCard);
     const Ui body = bird.picture("pets/bird", {}, width);
-    const Ui wing = body.picture("pets/bird_wing", {8, -8}, 0.6f * width);
-    const Ui note = bird.picture("pets/note", {-62, 10}, 42).tinted(Palette::gold);
+    const Ui wing = body.picture("pets/bird_wing", {6, -6}, 0.6f * width);
+    const Ui note = bird.picture("pets/note", {-54, -8}, 36).tinted(Palette::gold);
     const auto px = [&](float pixels) { return screen.units(pixels); };
 
     return takeTurns(bird, AnimationClip::looping(turnLength)
@@ -38,8 +38,8 @@ Animator& addBird(const Ui& screen) {
                                                   {arrive.end, px(-approach), Ease::OutSine},
                                                   {leave.begin, px(-approach)},
                                                   {leave.end, px(departure - approach), Ease::InSine}})
-                               .y(bird.object(), {{0, px(70)}, {arrive.end, 0}, {leave.begin, 0}, {11, px(54)}})
-                               .y(body.object(), chain({hops(hop, px(18), 3), swing(leave, px(8), px(-8), 5)}))
+                               .y(bird.object(), {{0, px(30)}, {arrive.end, 0}, {leave.begin, 0}, {11, px(16)}})
+                               .y(body.object(), chain({hops(hop, px(12), 3), swing(leave, px(8), px(-8), 5)}))
                                .turn(body.object(), swing(song, -10, 6, 4))
                                .turn(wing.object(), chain({swing(arrive, 70, -20, 6), swing(leave, 70, -20, 14)}))
                                .opacity(note.object(), swing(song, 1, 0, 3))
@@ -51,16 +51,16 @@ Animator& addBird(const Ui& screen) {
 
 /// Peeks over the card, mews, follows the game for a while and ducks again.
 Animator& addKitten(const Ui& screen) {
-    constexpr float width = 140, rise = 110;
+    constexpr float width = 116, rise = 96;
     constexpr Keys::Span visit{0, 11}, watch{2.5f, 9.5f};
 
     const Ui kitten = screen.group("Kitten", {kittenX, ledgeY}, behindTheCard);
-    const Ui body = kitten.group("Body", {0, 44 - rise});
-    const Ui tail = body.picture("pets/kitten_tail", {58, -52}, 110);
+    const Ui body = kitten.group("Body", {0, 36 - rise});
+    const Ui tail = body.picture("pets/kitten_tail", {48, -43}, 92);
     const Ui head = body.picture("pets/kitten_head", {}, width);
     const Ui face = head.picture("pets/kitten_awake", {}, width);
     const Ui paws = kitten.group("Paws", {}, characterDepth - behindTheCard);
-    for (const float side : {-1.f, 1.f}) paws.picture("pets/kitten_paw", {side * 44, -4}, 46);
+    for (const float side : {-1.f, 1.f}) paws.picture("pets/kitten_paw", {side * 37, -4}, 38);
     kitten->opacity = 0;
 
     const auto mood = [&](const std::string& name) { return screen.sprite("pets/kitten_" + name, width); };

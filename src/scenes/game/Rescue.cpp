@@ -193,7 +193,7 @@ Ui addNotice(const Ui& corner, GameManager& gm) {
 }  // namespace
 
 void addRescuePortrait(const Ui& parent, Vec2 feet) {
-    constexpr float enlarged = 1.3f;
+    constexpr float enlarged = 1.9f;
     const Ui portrait = parent.group("RescuePortrait", feet);
     portrait->localScale = {enlarged, enlarged, 1};
     addFigures(portrait);
