@@ -31,6 +31,7 @@ void SpinWheelAnim::start() {
 }
 
 void SpinWheelAnim::ShowSpinWheel() {
+    stopMoving();
     TargetBoard::obj->ShowBlackImage();
     object().setActive(true);
     Tween::moveTo(object(), Axes::onlyY(shownY), springAfter(0));
@@ -39,6 +40,7 @@ void SpinWheelAnim::ShowSpinWheel() {
 }
 
 void SpinWheelAnim::HideSpinWheel() {
+    stopMoving();
     Tween::moveTo(object(), Axes::onlyY(hiddenY), springAfter(0.4f));
     popOut(*SpinBtn, 0.1f, {this, &SpinWheelAnim::AfterAnim});
     popOut(*CloseBtn, 0.15f);
@@ -47,4 +49,10 @@ void SpinWheelAnim::HideSpinWheel() {
 void SpinWheelAnim::AfterAnim() {
     TargetBoard::obj->HideBlackImage();
     object().setActive(false);
+}
+
+// An entrance and an exit in quick succession must not mix: a step of the first that is still waiting would undo the
+// second, and leave the map paused or dimmed with no page to close.
+void SpinWheelAnim::stopMoving() {
+    for (SceneObject* part : {&object(), SpinBtn.get(), CloseBtn.get()}) Tween::stop(*part);
 }

@@ -19,4 +19,5 @@ public:
 private:
     void wake() override { obj = this; }
     void start() override;
+    void stopMoving();
 };

@@ -77,10 +77,11 @@ TEST_F(PowerStrip, EachPowerIsUsedUpAndTheNextLevelKnowsIt) {
     StoreManager::saveBoosterArray({1, 1, 0, 0, 1, 1, 1, 0});
     for (const char* power : {"loly_pwr", "chocoplus_pwr", "chocogrid_pwr", "magic_pwr"}) {
         startAtUnlockedLevel(13);
+        holdGravity();
         tap(power);
         tapCell({1, 1});
         wait(3);
-        EXPECT_GT(gm().score, 0) << power;
+        EXPECT_TRUE(shows("x x x x\nx x x x\nx . x x\nx x x x")) << power;
         EXPECT_EQ(lit(), "........");
         EXPECT_FALSE(BoosterStrip::obj->lolipopanim->isActive());
     }

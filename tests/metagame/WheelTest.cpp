@@ -1,3 +1,4 @@
+#include "metagame/SpinWheelAnim.h"
 #include "metagame/Spinit.h"
 #include "platform/render/Label.h"
 #include "platform/storage/Prefs.h"
@@ -115,6 +116,19 @@ TEST_F(Wheel, AStoredDateThatIsNoDateStartsANewPeriod) {
     moveClock(day + 2);
     step(2);
     EXPECT_EQ(bet(), "Free");
+}
+
+TEST_F(Wheel, OfAnEntranceAndAnExitInQuickSuccessionTheLaterWins) {
+    SpinWheelAnim& page = *SpinWheelAnim::obj;
+    page.HideSpinWheel();
+    page.ShowSpinWheel();
+    wait(3);
+    EXPECT_FLOAT_EQ(page.object().localPosition.y, SpinWheelAnim::shownY);
+
+    page.ShowSpinWheel();
+    page.HideSpinWheel();
+    wait(3);
+    EXPECT_FALSE(page.object().isActive());
 }
 
 }  // namespace

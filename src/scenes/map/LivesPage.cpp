@@ -49,21 +49,21 @@ void addRefillOffer(const Ui& page, UpdateLives& display) {
     wait.heading("Next life in", {60, 44}, 42, Palette::crust);
     display.TimerTexts.push_back(wait.heading("", {60, -26}, 80));
 
-    const Ui refill = offer.plainButton("RefillLives", "", {0, -245}, Glaze::Orange, {620, 150});
+    const Ui refill = offer.plainButton("RefillLives", "", {0, -262}, Glaze::Orange, {620, 150});
     refill->add<RefillLives>();
     refill.title("Refill", {-130, 8}, 76, Palette::white, Palette::cocoa);
     refill.picture("items/coin", {50, 8}, 96);
     refill.title(std::to_string(StoreManager::life_amt), {175, 8}, 76, Palette::white, Palette::cocoa);
 
     if (*Settings::videoUnit == '\0') return;
-    const Ui video = offer.button("VideoBtn", "", {0, -395}, Glaze::Blue, {620, 150});
+    const Ui video = offer.button("VideoBtn", "", {0, -432}, Glaze::Blue, {620, 150});
     video.picture("icons/video", {-215, 8}, 76);
     video.title("Watch", {-30, 8}, 70, Palette::white, Palette::night);
     video.picture("items/heart", {195, 8}, 104).title("+1", {0, 4}, 50);
 }
 
 void addFullNote(const Ui& page, UpdateLives& display) {
-    const Ui note = page.panel("ui/inset", {0, -240}, {700, 330});
+    const Ui note = page.panel("ui/inset", {0, -265}, {700, 360});
     display.whileLivesAreFull = note;
     note.heading("Your lives are full!", {0, 80}, 62, Palette::berry);
     note.text("Losing a level costs a life. One comes back every 15 minutes.", {0, -46}, 46, 600);
@@ -77,7 +77,7 @@ void addLives(MapScene& scene) {
 
     const Ui page = scene.pages.group("GetMoreLifes");
     page->add<GetMoreLifeAnim>();
-    page.dialog("Lives", {}, {860, 1040});
+    page.dialog("Lives", {0, -25}, {860, 1090});
     addBeatingHeart(page, display);
     addRefillOffer(page, display);
     addFullNote(page, display);
