@@ -6,10 +6,9 @@
 #include "board/GameManager.h"
 #include "board/KelmUtils.h"
 #include "board/ShuffleAnimation.h"
-#include "goals/LevelTitle.h"
 #include "goals/PageMotion.h"
+#include "goals/PlayedLevel.h"
 #include "goals/bar.h"
-#include "metagame/LController.h"
 #include "platform/render/Label.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -45,7 +44,7 @@ void LcAnim::wake() {
 
 void LcAnim::start() {
     IsFBscoreBeated = false;
-    if (LController::ChallengeMode) BestScoreTxt->setActive(false);
+    if (isChallenge()) BestScoreTxt->setActive(false);
     StartFun();
 }
 
@@ -88,7 +87,7 @@ void LcAnim::Anim() {
 
 void LcAnim::Disablechar() {
     if (MainCharacter* mascot = MainCharacter::Instance()) mascot->StopAnimation();
-    if (LController::ChallengeMode && GoldBox) {
+    if (isChallenge() && GoldBox) {
         GoldBox->setActive(true);  // it brings the page in once it has been opened
     } else {
         ShowLevelCompletepage();
@@ -107,7 +106,7 @@ void LcAnim::startPageAnimation() {
     PageMotion::slide(*Board1, Axes::onlyX(0));
     PageMotion::slide(*Board2, Axes::onlyXY(0, scoreBoardY));
     PageMotion::slide(*Board2, Axes::onlyXY(0, scoreBoardY), 0.3f);
-    if (LController::ChallengeMode) {
+    if (isChallenge()) {
         payChallengeReward();
         GoodJob->setActive(true);
         PageMotion::popUp(*GoodJob, 1, 0.5f);
@@ -129,7 +128,7 @@ void LcAnim::ShowScore() {
     PageMotion::slide(*Invitefrnd, Axes::onlyY(inviteY), 0.3f);
     Score->object().setActive(true);
     Score->setNumber(KelmUtils::gm->score);
-    if (!LController::ChallengeMode) showAndSendBestScore();
+    if (!isChallenge()) showAndSendBestScore();
     popStar(0);
     requestFriendsScores();
 }
@@ -178,7 +177,7 @@ void LcAnim::requestFriendsScores() {
 }
 
 void LcAnim::checkNewShareTick() {
-    shareTickFunctonSetup(!LController::ChallengeMode && DruskLevelParserXML::currentLevel % levelsBetweenShares == 0);
+    shareTickFunctonSetup(!isChallenge() && DruskLevelParserXML::currentLevel % levelsBetweenShares == 0);
 }
 
 void LcAnim::shareTickFunctonSetup(bool isTick) {

@@ -4,8 +4,8 @@
 #include "board/GameManager.h"
 #include "board/KelmUtils.h"
 #include "goals/LcAnim.h"
+#include "goals/PlayedLevel.h"
 #include "metagame/LController.h"
-#include "metagame/LoadThisLevel.h"
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Prefs.h"
@@ -16,10 +16,6 @@ namespace {
 
 constexpr int usualChallengeCount = 20;
 constexpr int lastEarlyChallenge = 10;
-
-int challengeNumber() {
-    return DruskLevelParserXML::currentLevel - LoadThisLevel::challengeOffset;
-}
 
 void growTo(std::vector<int>& scores, int size) {
     if (std::ssize(scores) < size) scores.resize(size);
@@ -45,7 +41,7 @@ void sendBestScore(int best) {
 void LcAnim::recordBestScore() {
     High_Score = Prefs::getIntArray(StoreManager::BEST_SCORES, 0, LController::totallevels);
     DailyHigh_score = Prefs::getIntArray(StoreManager::DAILY_BEST_SCORE, 0, usualChallengeCount);
-    if (LController::ChallengeMode) {
+    if (isChallenge()) {
         keepIfBest(DailyHigh_score, StoreManager::DAILY_BEST_SCORE, challengeNumber());
     } else {
         SetHighScoresOnUpdate();

@@ -8,11 +8,10 @@
 #include "board/KelmUtils.h"
 #include "board/ShuffleAnimation.h"
 #include "goals/LFAnim.h"
-#include "goals/LevelTitle.h"
+#include "goals/PlayedLevel.h"
 #include "goals/WinningConditions.h"
 #include "goals/bar.h"
 #include "metagame/CountTimer.h"
-#include "metagame/LController.h"
 #include "metagame/TargetBoard.h"
 #include "metagame/onMouseDownFun.h"
 #include "platform/render/Label.h"
@@ -164,7 +163,7 @@ void PopUpNavigator::HideSkipLevelBoard() {
 
 void PopUpNavigator::ShowLeveComplete() {
     if (std::exchange(levelEnded, true)) return;
-    if (!LController::ChallengeMode) storeStars();
+    if (!isChallenge()) storeStars();
     remember(completePage);
     closePauseMenus();
     HideAllPages();

@@ -9,11 +9,10 @@
 #include "board/KelmRelay.h"
 #include "board/ShuffleAnimation.h"
 #include "goals/FlumberEffect.h"
+#include "goals/PlayedLevel.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/WinningConditions.h"
 #include "goals/bar.h"
-#include "metagame/LController.h"
-#include "metagame/LoadThisLevel.h"
 #include "metagame/onMouseDownFun.h"
 #include "pieces/NormalPiece.h"
 #include "pieces/Zov_charpiece.h"
@@ -41,10 +40,9 @@ constexpr int maxColourClearerSkips = 50;
 
 void unlockNextLevel() {
     const int level = DruskLevelParserXML::currentLevel;
-    if (LController::ChallengeMode) {
+    if (isChallenge()) {
         const int open = Prefs::getInt(StoreManager::levelsUnlockedDaillyChallenge);
-        if (level - LoadThisLevel::challengeOffset >= open)
-            Prefs::setInt(StoreManager::levelsUnlockedDaillyChallenge, open + 1);
+        if (challengeNumber() >= open) Prefs::setInt(StoreManager::levelsUnlockedDaillyChallenge, open + 1);
     } else if (level >= Prefs::getInt(StoreManager::levelsUnlockedStr)) {
         Prefs::setInt(StoreManager::levelsUnlockedStr, level + 1);
         WinningConditions::Maxlevelplayed = true;

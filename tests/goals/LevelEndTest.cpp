@@ -103,7 +103,7 @@ TEST_F(LevelEnd, AChallengePaysOnceAWinAndKeepsItsBestScoreWhateverItsNumber) {
     const std::string stars = Prefs::getString("levelstarsdata_87");
     Prefs::setInt("levelsUnlockDaillyChallenge", 25);
     for (const auto& [challenge, reward] : {std::pair{10, 50}, {25, 100}}) {
-        LController::ChallengeMode = true;
+        LController::ChallengeMode = challenge == 10;  // a late press on a close button can clear it
         const int before = coins();
         winLevel(999 + challenge, 777);
         EXPECT_FALSE(isShown("LC_Next"));

@@ -1,5 +1,5 @@
 #include "board/DruskLevelParserXML.h"
-#include "goals/LevelTitle.h"
+#include "goals/PlayedLevel.h"
 #include "goals/WinningConditions.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/LevelDisplay.h"

@@ -1,0 +1,17 @@
+#include "goals/PlayedLevel.h"
+
+#include "board/DruskLevelParserXML.h"
+#include "metagame/LoadThisLevel.h"
+#include "metagame/TargetBoard.h"
+
+bool isChallenge() {
+    return challengeNumber() >= 1;
+}
+
+int challengeNumber() {
+    return DruskLevelParserXML::currentLevel - LoadThisLevel::challengeOffset;
+}
+
+std::string levelTitle() {
+    return "Level " + std::to_string(isChallenge() ? challengeNumber() : TargetBoard::LevelNo);
+}
