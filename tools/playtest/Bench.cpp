@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int drawnLevel = 12;
+constexpr int drawnLevel = 2;
 constexpr int levelsInARow = 100;
 constexpr double frameBudget = 8;
 
@@ -64,9 +64,9 @@ private:
     static void print(const char* what, std::vector<double> times) {
         std::ranges::sort(times);
         const auto withinBudget = std::ranges::upper_bound(times, frameBudget) - times.begin();
-        fmt::print("frames: {:<24}{:7.1f} ms median, {:.1f} at 99 of 100, {:.1f} at worst; {} of {} within {} ms\n", what,
-                   times[times.size() / 2], times[times.size() * 99 / 100], times.back(), withinBudget, times.size(),
-                   frameBudget);
+        fmt::print("frames: {:<24}{:7.1f} ms median, {:.1f} at 99 of 100, {:.1f} at worst; {} of {} within {} ms\n",
+                   what, times[times.size() / 2], times[times.size() * 99 / 100], times.back(), withinBudget,
+                   times.size(), frameBudget);
     }
 
     Stopwatch watch_;
@@ -84,10 +84,13 @@ void scrollAlongTheMap() {
 
 void setOffTheWholeBoardWave() {
     GameManager& gm = LevelPlay::gm();
-    const auto isOpen = [](const Board& cell) { return cell.isFilled() && cell.panel->pnd == cell.gm->panelTypes[PanelCode::Basic]; };
+    const auto isOpen = [](const Board& cell) {
+        return cell.isFilled() && cell.panel->pnd == cell.gm->panelTypes[PanelCode::Basic];
+    };
     for (Board& cell : gm.board) {
         if (cell.arrayRef.x < gm.boardWidth / 2 || !isOpen(cell) || !cell.top || !isOpen(*cell.top)) continue;
-        for (Board* half : {&cell, cell.top}) half->convertToSpecialNoDestroy(gm.pieceTypes[PieceCode::ColourClearer], 0);
+        for (Board* half : {&cell, cell.top})
+            half->convertToSpecialNoDestroy(gm.pieceTypes[PieceCode::ColourClearer], 0);
         Player::wait(1);
         LevelPlay::swipe(cell.arrayRef, cell.top->arrayRef);
         Player::wait(4);
@@ -140,7 +143,8 @@ void measureLongPlay(Offscreen& canvas) {
         played += GameTime::now() - start;
         spent += watch.lap() / 1000;
         canvas.drawFrame();
-        if (count % (levelsInARow / 4) == 0) fmt::print("heap after {:>3} levels           {:7.1f} MiB\n", count, heapOnTheMap());
+        if (count % (levelsInARow / 4) == 0)
+            fmt::print("heap after {:>3} levels           {:7.1f} MiB\n", count, heapOnTheMap());
     }
     fmt::print("undrawn play                    {:7.0f} times real time\n", played / spent);
 }

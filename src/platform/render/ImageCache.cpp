@@ -1,7 +1,5 @@
 #include "platform/render/ImageCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -32,31 +30,28 @@ bool Image::isReady() const {
     return texture_ || coming_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-SDL_Texture* Image::texture(SDL_Renderer* renderer) {
-    if (coming_.valid()) {
-        const Surface pixels = std::exchange(coming_, {}).get();
-        opaque_ = pixels.isOpaque();
-        texture_.reset(SDL_CreateTexture(renderer, opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, pixels.width(), pixels.height()),
-                       SDL_DestroyTexture);
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels.row(0), pixels.handle()->pitch);
-        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    }
-    return texture_.get();
+const Texture& Image::texture(Canvas& canvas) {
+    if (!texture_) texture_ = canvas.upload(coming_.get());
+    return *texture_;
 }
 
-Image& ImageCache::get(const Artwork& artwork, glm::ivec2 size, bool exact) {
+Image& ImageCache::get(const Artwork& artwork, glm::ivec2 size, Fit fit) {
     size = glm::clamp(size, 1, longestSide);
-    Image* chosen = nullptr;
-    Image* standIn = nullptr;
+    Image* exact = nullptr;
+    Image* near = nullptr;
     for (Image& image : images_[artwork.identity]) {
-        if (image.size == size) chosen = &image;
-        if (!exact && misfit(image, size) < (standIn ? misfit(*standIn, size) : INFINITY)) standIn = &image;
+        if (image.size == size)
+            exact = &image;
+        else if (misfit(image, size) < (near ? misfit(*near, size) : INFINITY))
+            near = &image;
     }
-    if (!chosen) chosen = standIn;
-    if (!chosen) chosen = &make(artwork, exact ? size : glm::min(glm::ivec2{Vec2{size} * headroom}, longestSide));
-    chosen->lastUsed = frame_;
-    return *chosen;
+    if (!exact && fit != Fit::Near) exact = &make(artwork, size);
+    if (!exact && !near) near = &make(artwork, glm::min(glm::ivec2{Vec2{size} * headroom}, longestSide));
+    if (exact) exact->lastUsed = frame_;
+
+    Image& chosen = exact && (fit == Fit::Exact || !near || exact->isReady()) ? *exact : *near;
+    chosen.lastUsed = frame_;
+    return chosen;
 }
 
 Image& ImageCache::make(const Artwork& artwork, glm::ivec2 size) {

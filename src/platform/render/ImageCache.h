@@ -9,10 +9,7 @@
 #include <unordered_map>
 
 #include "platform/Math.h"
-#include "platform/render/Surface.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/render/Canvas.h"
 
 /// Something that can be rasterised at any size.
 struct Artwork {
@@ -39,22 +36,26 @@ public:
     std::int64_t lastUsed = 0;
 
     /// Waits for the pixels if need be.
-    SDL_Texture* texture(SDL_Renderer* renderer);
-    bool isOpaque() const { return opaque_; }
+    const Texture& texture(Canvas& canvas);
     bool isReady() const;
 
 private:
     std::future<Surface> coming_;
-    std::shared_ptr<SDL_Texture> texture_;
-    bool opaque_ = false;
+    std::unique_ptr<Texture> texture_;
 };
 
 /// Keeps rasterised artwork for as long as it is in use, and within a budget after that.
 class ImageCache final {
 public:
-    /// At exactly that size when `exact`. Otherwise at any size that scales well, so that a growing or pulsing picture
-    /// is not rasterised anew in every frame.
-    Image& get(const Artwork& artwork, glm::ivec2 size, bool exact);
+    enum class Fit {
+        /// Any size that scales well, so that a growing or pulsing picture is not rasterised anew in every frame.
+        Near,
+        /// The same for now, while the exact size is made in the background.
+        ExactSoon,
+        Exact
+    };
+
+    Image& get(const Artwork& artwork, glm::ivec2 size, Fit fit);
     /// Frees the images that have gone unused the longest, down to `spareBytes` beyond what this frame has used.
     void endFrame(std::size_t spareBytes);
 

@@ -1,7 +1,5 @@
 #include "platform/render/Painter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -23,17 +21,20 @@ constexpr std::size_t spareScreens = 8;
 /// Pictures of this share of the screen are rasterised before they scroll into view.
 constexpr float slowPictureShare = 0.04f;
 
-Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
-
-/// The renderer counts from the window's top left corner.
-SDL_Rect inWindow(const Bounds& rect) {
-    const Vec2 corner = glm::floor(Screen::corner() + rect.min() + 0.5f);
-    const Vec2 size = glm::round(rect.size);
-    return {static_cast<int>(corner.x), static_cast<int>(Screen::windowSize().y - corner.y - size.y),
-            static_cast<int>(size.x), static_cast<int>(size.y)};
+Bounds onWholePixels(const Bounds& rect) {
+    const Vec2 corner = glm::floor(rect.min() + 0.5f);
+    return Bounds::between(corner, corner + glm::round(rect.size));
 }
 
-Vec2 scaleOf(const Affine& map) { return {glm::length(map.xAxis), glm::length(map.yAxis)}; }
+/// From screen pixels, which count up from the screen's corner, to a canvas's, which count down from the window's.
+Bounds onCanvas(const Bounds& rect) {
+    const Vec2 centre = Screen::corner() + rect.centre;
+    return {{centre.x, Screen::windowSize().y - centre.y}, rect.size};
+}
+
+Vec2 scaleOf(const Affine& map) {
+    return {glm::length(map.xAxis), glm::length(map.yAxis)};
+}
 
 /// A mapping split into what can be done to the pixels once, and a turn that is left for every frame.
 struct Orientation {
@@ -95,19 +96,21 @@ bool Painter::isAtRest(const Affine& toScreen, Vec2& lastScale) {
 
 void Painter::drawFrame(bool still) {
     still_ = still;
-    gatherStrokes();
+    gatherOrders();
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, byte(barColour.r), byte(barColour.g), byte(barColour.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
-    for (const Stroke& stroke : strokes_) carryOut(stroke);
-    SDL_RenderFlush(renderer_);
-
-    strokes_.clear();
+    const Bounds everything = Bounds::between({0, 0}, Screen::windowSize());
+    canvas_.fill({.rect = everything, .tint = barColour, .window = everything});
+    for (const auto& [image, stroke] : orders_) {
+        if (image)
+            canvas_.draw(image->texture(canvas_), stroke);
+        else
+            canvas_.fill(stroke);
+    }
+    orders_.clear();
     cache_.endFrame(spareScreens * 4 * Screen::width() * Screen::height());
 }
 
-void Painter::gatherStrokes() {
+void Painter::gatherOrders() {
     const std::vector<Placement> places = Placement::ofAll();
     const std::vector<Shown> shown = inDrawingOrder(places);
     for (const Camera* camera : Camera::all()) {
@@ -124,7 +127,7 @@ void Painter::gatherStrokes() {
 
 void Painter::fill(const Bounds& rect, const Brush& brush) {
     if (const Bounds seen = rect.intersection(window_); !seen.isEmpty())
-        strokes_.push_back({nullptr, seen, 0, brush, window_});
+        order(nullptr, onWholePixels(seen), 0, brush, window_);
 }
 
 void Painter::paint(const Sprite& sprite, const Affine& toScreen, const Brush& brush) {
@@ -142,7 +145,9 @@ void Painter::paint(const Sprite& sprite, const Affine& toScreen, const Brush& b
             return picture->rasteriseSliced(width, height, Vec2{width, height} / sourceSize);
         };
     } else {
-        artwork.rasterise = [picture = sprite.picture](int width, int height) { return picture->rasterise(width, height); };
+        artwork.rasterise = [picture = sprite.picture](int width, int height) {
+            return picture->rasterise(width, height);
+        };
     }
     paint(std::move(artwork), sprite.bounds(), toScreen, brush);
 }
@@ -160,10 +165,20 @@ void Painter::paint(Artwork artwork, const Bounds& area, const Affine& toScreen,
     const Orientation orientation(toScreen);
     orientation.bakeInto(artwork);
     if (orientation.transpose) size = {size.y, size.x};
-    size = glm::ceil(size - 0.02f);  // rounded up, so that tiles side by side leave no gap
+    const Vec2 pixels = glm::ceil(size - 0.02f);  // rounded up, so that tiles side by side leave no gap
 
-    Image& image = cache_.get(artwork, size, brush.atRest || still_);
-    if (isSeen) strokes_.push_back({&image, {covered.centre, size}, orientation.degrees, brush, window_});
+    using Fit = ImageCache::Fit;
+    const Fit fit = still_ ? Fit::Exact : brush.atRest ? Fit::ExactSoon : Fit::Near;
+    Image& image = cache_.get(artwork, pixels, fit);
+    if (!isSeen) return;
+
+    // What rests upright is put on whole pixels, to be sharp; what turns or grows is not, to be smooth.
+    const bool isSharp = fit != Fit::Near && orientation.degrees == 0;
+    const Bounds rect = isSharp ? onWholePixels({covered.centre, pixels}) : Bounds{covered.centre, size};
+    if (brush.textureOffset == Vec2{0} || orientation.degrees != 0)
+        order(&image, rect, orientation.degrees, brush, window_);
+    else
+        orderWrapped(image, onWholePixels(rect), brush);
 }
 
 void Painter::paintLine(Vec2 from, Vec2 to, Colour colour) {
@@ -172,40 +187,14 @@ void Painter::paintLine(Vec2 from, Vec2 to, Colour colour) {
     paint(Sprite::solid({glm::distance(from, to), 1}), {along, {-along.y, along.x}, (from + to) / 2.f}, {colour});
 }
 
-void Painter::carryOut(const Stroke& stroke) {
-    const SDL_Rect window = inWindow(stroke.window), rect = inWindow(stroke.rect);
-    SDL_RenderSetClipRect(renderer_, &window);
+void Painter::order(Image* image, const Bounds& rect, float degrees, const Brush& brush, const Bounds& window) {
+    orders_.push_back({image, {onCanvas(rect), -degrees, brush.tint, brush.additive, onCanvas(onWholePixels(window))}});
+}
 
-    const auto& [red, green, blue, alpha] = stroke.brush.tint;
-    SDL_Texture* texture = stroke.image ? stroke.image->texture(renderer_) : nullptr;
-    const bool covers = byte(alpha) == SDL_ALPHA_OPAQUE && stroke.degrees == 0 && (!stroke.image || stroke.image->isOpaque());
-    const SDL_BlendMode blend = stroke.brush.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-
-    if (!stroke.image) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_SetRenderDrawColor(renderer_, byte(red), byte(green), byte(blue), byte(alpha));
-        SDL_RenderFillRect(renderer_, &rect);
-        return;
-    }
-
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, byte(red), byte(green), byte(blue));
-    SDL_SetTextureAlphaMod(texture, byte(alpha));
-    if (stroke.degrees != 0) {
-        SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, -stroke.degrees, nullptr, SDL_FLIP_NONE);
-    } else if (stroke.brush.textureOffset == Vec2{0}) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &rect);
-    } else {
-        // Four copies side by side, seen through the picture's own rectangle.
-        SDL_Rect frame;
-        if (!SDL_IntersectRect(&window, &rect, &frame)) return;
-        SDL_RenderSetClipRect(renderer_, &frame);
-        const glm::ivec2 shift = glm::fract(stroke.brush.textureOffset) * stroke.rect.size;
-        for (const int column : {0, 1}) {
-            for (const int row : {0, 1}) {
-                const SDL_Rect copy{rect.x - shift.x + column * rect.w, rect.y + shift.y - row * rect.h, rect.w, rect.h};
-                SDL_RenderCopy(renderer_, texture, nullptr, &copy);
-            }
-        }
-    }
+// Four copies side by side, seen through the picture's own rectangle.
+void Painter::orderWrapped(Image& image, const Bounds& rect, const Brush& brush) {
+    const Bounds frame = rect.intersection(window_);
+    const Vec2 first = rect.centre - glm::round(glm::fract(brush.textureOffset) * rect.size);
+    for (const Vec2& place : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
+        order(&image, {first + place * rect.size, rect.size}, 0, brush, frame);
 }

@@ -6,7 +6,6 @@
 #include "platform/render/Colour.h"
 #include "platform/render/ImageCache.h"
 
-struct SDL_Renderer;
 struct Sprite;
 
 struct Brush {
@@ -17,11 +16,11 @@ struct Brush {
     Vec2 textureOffset{0};
 };
 
-/// Draws the scene with one renderer: the window's, or one that draws into memory. The visuals first say what they
+/// Draws the scene on a canvas. The visuals first say what they
 /// want drawn and only then is anything drawn, so that all the pictures missing from a frame are rasterised at once.
 class Painter final {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(Canvas& canvas) : canvas_(canvas) {}
 
     /// A `still` is drawn as if everything in it were at rest.
     void drawFrame(bool still = false);
@@ -36,21 +35,19 @@ public:
     static bool isAtRest(const Affine& toScreen, Vec2& lastScale);
 
 private:
-    struct Stroke {
+    struct Order {
         Image* image;  // none for a plain rectangle
-        Bounds rect;   // on the screen, before it is turned about its centre
-        float degrees;
-        Brush brush;
-        Bounds window;
+        Stroke stroke;
     };
 
-    void gatherStrokes();
+    void gatherOrders();
     void fill(const Bounds& rect, const Brush& brush);
-    void carryOut(const Stroke& stroke);
+    void order(Image* image, const Bounds& rect, float degrees, const Brush& brush, const Bounds& window);
+    void orderWrapped(Image& image, const Bounds& rect, const Brush& brush);
 
-    SDL_Renderer* renderer_;
+    Canvas& canvas_;
     ImageCache cache_;
-    std::vector<Stroke> strokes_;
+    std::vector<Order> orders_;
     Affine worldToScreen_;
     Bounds window_;
     bool still_ = false;

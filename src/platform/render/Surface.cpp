@@ -24,19 +24,15 @@ Surface::Surface(SDL_Surface* loaded) : surface_(loaded, SDL_FreeSurface) {
     if (!surface_) surface_.reset(blank(1, 1));
 }
 
-int Surface::width() const { return surface_->w; }
-int Surface::height() const { return surface_->h; }
+int Surface::width() const {
+    return surface_->w;
+}
+int Surface::height() const {
+    return surface_->h;
+}
 
 std::uint32_t* Surface::row(int y) const {
     return static_cast<std::uint32_t*>(surface_->pixels) + std::ptrdiff_t{y} * (surface_->pitch / 4);
-}
-
-bool Surface::isOpaque() const {
-    // The rasteriser leaves covered pixels a step or two short of full.
-    constexpr std::uint32_t nearlyOpaque = 0xf8000000;
-    for (int y = 0; y < height(); ++y)
-        if (*std::min_element(row(y), row(y) + width()) < nearlyOpaque) return false;
-    return true;
 }
 
 Surface Surface::resized(int newWidth, int newHeight) const {

@@ -17,7 +17,6 @@ public:
     std::uint32_t* row(int y) const;
     SDL_Surface* handle() const { return surface_.get(); }
 
-    bool isOpaque() const;
     Surface resized(int newWidth, int newHeight) const;
     /// Mirrors it; with `transpose`, its rows first become its columns.
     Surface reoriented(bool transpose, bool flipX, bool flipY) const;

@@ -60,62 +60,48 @@ bool openDisplay() {
 SDL_Window* createWindow() {
     constexpr int roomForTitleBar = 48;
     int height = Screen::referenceHeight;
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) height = std::min(height, usable.h - roomForTitleBar);
-    SDL_Window* window =
-        SDL_CreateWindow(Device::productName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         height * Screen::referenceWidth / Screen::referenceHeight, height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        height = std::min(height, usable.h - roomForTitleBar);
+    SDL_Window* window = SDL_CreateWindow(Device::productName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          height * Screen::referenceWidth / Screen::referenceHeight, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) SDL_SetWindowMinimumSize(window, Screen::referenceWidth / 3, Screen::referenceHeight / 3);
     return window;
-}
-
-/// Without a graphics card, OpenGL is emulated, and far slower at this than the library's own software renderer.
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    const bool hasGraphicsCard = access("/dev/dri", F_OK) == 0 || access("/dev/nvidia0", F_OK) == 0;
-    if (SDL_Renderer* fast = hasGraphicsCard ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr)
-        return fast;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 /// The open window: it hands the player's input to the game, steps it in time with the clock, and shows it.
 class GameWindow final {
 public:
-    bool isOpen() const { return renderer_ != nullptr; }
+    GameWindow(SDL_Window* window, Canvas& canvas) : window_(window), canvas_(canvas) {}
 
     void setIcon(const char* pictureName) const {
         if (const Picture* picture = Picture::find(pictureName))
-            SDL_SetWindowIcon(window_.get(), picture->rasterise(iconSize, iconSize).handle());
+            SDL_SetWindowIcon(window_, picture->rasterise(iconSize, iconSize).handle());
     }
 
     void run() {
         auto nextStep = SteadyClock::now();
         while (!MainLoop::wantsToQuit()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-            fitScreen();
+            const glm::ivec2 size = canvas_.begin();
+            Screen::fitInto(size.x, size.y);
 
             nextStep = std::max(nextStep, SteadyClock::now() - mostStepsAtOnce * stepTime);
             for (const auto now = SteadyClock::now(); nextStep <= now; nextStep += stepTime) MainLoop::step();
 
-            const bool isSeen = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+            const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
             if (isSeen) {
                 painter_.drawFrame();
-                SDL_RenderPresent(renderer_.get());
+                canvas_.present();
             }
             std::this_thread::sleep_until(isSeen ? nextStep : nextStep + mostStepsAtOnce / 2 * stepTime);
         }
     }
 
 private:
-    void fitScreen() const {
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-        Screen::fitInto(width, height);
-    }
-
     Vec2 onScreen(int x, int y) const {
         glm::ivec2 points;  // fewer than the pixels on a dense display
-        SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+        SDL_GetWindowSize(window_, &points.x, &points.y);
         return Vec2{x, points.y - y} * Screen::windowSize() / Vec2{points} - Screen::corner();
     }
 
@@ -141,10 +127,9 @@ private:
         }
     }
 
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{createWindow(), SDL_DestroyWindow};
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_{window_ ? createRenderer(window_.get()) : nullptr,
-                                                                     SDL_DestroyRenderer};
-    Painter painter_{renderer_.get()};
+    SDL_Window* window_;
+    Canvas& canvas_;
+    Painter painter_{canvas_};
 };
 
 void openSpeakerQuietly() {
@@ -153,11 +138,13 @@ void openSpeakerQuietly() {
 }
 
 int play(const char* firstScene, const char* iconPicture) {
-    GameWindow window;
-    if (!window.isOpen()) {
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle(createWindow(), SDL_DestroyWindow);
+    const std::unique_ptr<Canvas> canvas = handle ? Canvas::forWindow(handle.get()) : nullptr;
+    if (!canvas) {
         Log::error("{} cannot open its window: {}", Device::productName, SDL_GetError());
         return EXIT_FAILURE;
     }
+    GameWindow window(handle.get(), *canvas);
     window.setIcon(iconPicture);
     openSpeakerQuietly();
     Prefs::open(Device::dataFolder() + Prefs::fileName);
