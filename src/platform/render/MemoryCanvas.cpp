@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // channel sixteen bits: room to multiply it by a weight from 0 to 256.
 using Pixel = std::uint32_t;
 using Quad = Pixel __attribute__((vector_size(16)));
+using PixelPairs = std::uint64_t __attribute__((vector_size(16)));
 using Channels = std::uint16_t __attribute__((vector_size(16)));
 using SignedChannels = std::int16_t __attribute__((vector_size(16)));
 
@@ -53,7 +55,7 @@ inline Quad load(const Pixel* from, int count = quadSize) {
 /// Lays pixels whose colours are already multiplied by their alpha over a row of the frame, in a stroke's tint.
 class Blender final {
 public:
-    explicit Blender(const Stroke& stroke) {
+    explicit Blender(const Stroke& stroke) : isPlain_(stroke.tint == Colour{} && !stroke.additive) {
         const auto weight = [&](float channel) {
             return static_cast<Pixel>(std::lround(std::clamp(channel * stroke.tint.a, 0.f, 1.f) * 256));
         };
@@ -66,19 +68,26 @@ public:
     /// `next` gives the source pixels, four with each call.
     template <class Source>
     void blendRow(Pixel* row, int count, Source next) const {
-        for (; count >= quadSize; count -= quadSize, row += quadSize) blend(row, next(), quadSize);
+        const Blender local = *this;  // which the compiler can keep in registers
+        for (; count >= quadSize; count -= quadSize, row += quadSize) local.blend(row, next(), quadSize);
         if (count > 0) blend(row, next(), count);
     }
 
 private:
     [[gnu::always_inline]] void blend(Pixel* under, Quad source, int count) const {
-        if ((source[0] | source[1] | source[2] | source[3]) == 0) return;
-        const Halves over = Halves::of(source) * tint_;
-        const Quad cover = over.alphas() + (over.alphas() >> 7);
-        const Quad result = (over + Halves::of(load(under, count)) * Halves::weights(256 - cover)).joined();
-        std::memcpy(under, &result, count * sizeof(Pixel));
+        // Most of a picture is either empty or solid.
+        const auto pairs = PixelPairs(source);
+        if ((pairs[0] | pairs[1]) == 0) return;
+        constexpr std::uint64_t bothOpaque = std::uint64_t{opaque} << 32 | opaque;
+        if (!isPlain_ || (pairs[0] & pairs[1] & bothOpaque) != bothOpaque) {
+            const Halves over = Halves::of(source) * tint_;
+            const Quad cover = over.alphas() + (over.alphas() >> 7);
+            source = (over + Halves::of(load(under, count)) * Halves::weights(256 - cover)).joined();
+        }
+        std::memcpy(under, &source, count * sizeof(Pixel));
     }
 
+    bool isPlain_;
     Halves tint_;
 };
 
@@ -90,7 +99,6 @@ struct MemoryTexture final : Texture {
     glm::ivec2 size;
     std::ptrdiff_t stride = size.x + 2 * border;
     std::vector<Pixel> pixels = std::vector<Pixel>(stride * (size.y + 2 * border));
-    bool isOpaque = true;
 
     explicit MemoryTexture(const Surface& source) : size(source.width(), source.height()) {
         for (int y = 0; y < size.y; ++y) {
@@ -103,7 +111,6 @@ struct MemoryTexture final : Texture {
                 out[x] = covers ? in[x] | opaque
                                 : alpha << 24 | ((in[x] & 0xff00ff) * alpha >> 8 & 0xff00ff) |
                                       ((in[x] & 0xff00) * alpha >> 8 & 0xff00);
-                isOpaque &= covers;
             }
         }
     }
@@ -174,14 +181,10 @@ void copy(const MemoryTexture& texture, const Stroke& stroke, const Surface& fra
     const Area area(stroke.rect, stroke, frame);
     const glm::ivec2 corner = stroke.rect.min();
     const Blender blender(stroke);
-    const bool replaces = texture.isOpaque && stroke.tint == Colour{} && !stroke.additive;
     for (int y = area.min.y; y < area.max.y; ++y) {
         const Pixel* in = &texture.pixels[texture.indexOf(area.min.x - corner.x, y - corner.y)];
-        Pixel* out = frame.row(y) + area.min.x;
-        if (replaces)
-            std::copy_n(in, area.width(), out);
-        else
-            blender.blendRow(out, area.width(), [in]() mutable { return load((in += quadSize) - quadSize); });
+        blender.blendRow(frame.row(y) + area.min.x, area.width(),
+                         [in]() mutable { return load(std::exchange(in, in + quadSize)); });
     }
 }
 
