@@ -53,6 +53,9 @@ public:
 
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
 
+    /// Swings the strip's lollipop at that place, be it over a panel or a piece.
+    static void lollyPopAnim(Vec3 pannelposi);
+
 protected:
     explicit PanelDefinition(const Rules& rules) : rules_(rules) {}
 
@@ -62,7 +65,6 @@ protected:
 private:
     void useLollipop(BoardPanel& bp);
     static void splashPanel(BoardPanel& bp);
-    static void lollyPopAnim(Vec3 pannelposi);
 
     Rules rules_;
 };

@@ -18,25 +18,17 @@
 #include "platform/Log.h"
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tween.h"
 
 namespace {
 
 constexpr float deselectDelay = 0.5f;
 constexpr float lollipopSwingTime = 1;
-constexpr float lollipopScale = 2;
-constexpr float lollipopGrowTime = 0.5f;
 constexpr float magicDelay = 0.5f;
 constexpr float rocketFlightTime = 1;
 constexpr float nextColourDelay = 3;
 
 void swingLollipop(PieceTracker& /*pressed*/, Board& cell) {
-    SceneObject& lollipop = *BoosterStrip::obj->lolipopanim;
-    lollipop.setActive(true);
-    lollipop.localScale = Vec3{1};
-    Tween::scaleTo(lollipop, Axes::onlyXY(lollipopScale, lollipopScale), {.time = lollipopGrowTime});
-    lollipop.setPosition(cell.piece->thisPiece->position());
-
+    PanelDefinition::lollyPopAnim(cell.piece->thisPiece->position());
     TreasurePiece::collect(cell.piece);
     cell.piece->tracker()->callAfter(lollipopSwingTime, &PieceTracker::AfterLollyPopAnim);
 }

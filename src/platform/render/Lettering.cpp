@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -22,16 +23,21 @@ constexpr std::size_t mostRemembered = 1000;
 /// Changing a font's size or outline empties its glyph cache, so each use has a copy of its own.
 enum class Use { Measuring, Filling, Outlining };
 
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
 TTF_Font* fontFor(Font font, Use use) {
-    static std::map<std::pair<Font, Use>, TTF_Font*> fonts;
-    TTF_Font*& opened = fonts[{font, use}];
-    if (opened) return opened;
+    static std::map<std::pair<Font, Use>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+    auto& opened = fonts[{font, use}];
+    if (opened) return opened.get();
 
     if (!TTF_WasInit()) TTF_Init();
-    opened = TTF_OpenFont(Resources::path(font == Font::Title ? "fonts/title.otf" : "fonts/body.otf").c_str(), measuringSize);
+    opened.reset(TTF_OpenFont(Resources::path(font == Font::Title ? "fonts/title.otf" : "fonts/body.otf").c_str(),
+                              measuringSize));
     if (!opened) throw std::runtime_error(std::string("Cannot open a font: ") + TTF_GetError());
-    TTF_SetFontHinting(opened, TTF_HINTING_NONE);
-    return opened;
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
+    return opened.get();
 }
 
 float measure(Font font, const std::string& text) {
@@ -112,7 +118,8 @@ std::shared_ptr<const Lettering> Lettering::of(const std::string& text, const Te
 }
 
 Vec2 Lettering::boxSize(const TextStyle& style) const {
-    return Vec2{width + 2 * sideMargin, boxHeight + lineHeight * (static_cast<float>(lines.size()) - 1)} + 2 * style.outline;
+    return Vec2{width + 2 * sideMargin, boxHeight + lineHeight * (static_cast<float>(lines.size()) - 1)} +
+           2 * style.outline;
 }
 
 Surface Lettering::rasterise(const TextStyle& style, Colour fill, int pixelWidth, int pixelHeight) const {
