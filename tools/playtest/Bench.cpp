@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int drawnLevel = 2;
+constexpr int drawnLevel = 61;  // of the full size, with obstacles and without a tutorial
 constexpr int levelsInARow = 100;
 constexpr double frameBudget = 8;
 
