@@ -37,6 +37,7 @@ Cell BoardLayout::cellAt(int position) const {
 void BoardLayout::setupGamePanels() {
     if (randomOnStart) randomize();
 
+    Log::info("--- BoardLayout pieceSripts length::{}", pieceScripts.size());
     pieceScripts.resize(std::max<std::size_t>(pieceScripts.size(), PieceCode::Countdown + 1));
     pieceScripts[PieceCode::Character] = gm->pieceManager->get<Zov_charpiece>();
     pieceScripts[PieceCode::Countdown] = gm->pieceManager->get<TimerBombPiece>();
@@ -49,6 +50,7 @@ void BoardLayout::setupGamePanels() {
 }
 
 void BoardLayout::setupGamePieces() {
+    Log::info("--------setupGamePieces");
     // A tutorial needs its very colours. Elsewhere only the pattern is fixed, and the colours change from play to play.
     const bool isTutorial = DruskLevelParserXML::currentLevelVo.showhelp > 0;
     const int shift = Random::range(0, colourShifts);

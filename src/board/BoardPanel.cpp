@@ -60,6 +60,7 @@ void BoardPanel::setStrength(int strength) {
 
 bool BoardPanel::gotHit() {
     if (!pnd->gotHit(*this)) return false;
+    if (durability < 0) Log::info("{}   destroy hereee ?{}", durability, pnd->kindName);
     showDamage();
     return true;
 }

@@ -10,30 +10,31 @@
 /// An upright edge is named for the side of it on which the cell lies.
 class BorderController final : public Component {
 public:
-    static constexpr const char* topLeftCurve = "BORDER_top_left";
-    static constexpr const char* topRightCurve = "BORDER_top_right";
-    static constexpr const char* bottomLeftCurve = "BORDER_bottom_left";
-    static constexpr const char* bottomRightCurve = "BORDER_bottom_right";
-    static constexpr const char* topEdge = "Border_top";
-    static constexpr const char* rightEdge = "Border_right";
-    static constexpr const char* bottomEdge = "Border_down";
-    static constexpr const char* leftEdge = "Border_left";
-    static constexpr const char* box = "Boxx";
+    // The names of the children.
+    static constexpr const char* top_left_curve = "BORDER_top_left";
+    static constexpr const char* top_right_curve = "BORDER_top_right";
+    static constexpr const char* bottom_left_curve = "BORDER_bottom_left";
+    static constexpr const char* bottom_right_curve = "BORDER_bottom_right";
+    static constexpr const char* boader_top = "Border_top";
+    static constexpr const char* boader_right = "Border_right";
+    static constexpr const char* boader_down = "Border_down";
+    static constexpr const char* boader_left = "Border_left";
+    static constexpr const char* BoarderBox = "Boxx";
 
     void hideAll();
-    void showTopLeftCurve() { show(topLeftCurve, true); }
-    void showTopRightCurve() { show(topRightCurve, true); }
-    void showBottomLeftCurve() { show(bottomLeftCurve, true); }
-    void showBottomRightCurve() { show(bottomRightCurve, true); }
-    void ShowTop() { show(topEdge, true); }
-    void ShowRight() { show(rightEdge, true); }
-    void ShowDown() { show(bottomEdge, true); }
-    void ShowLeft() { show(leftEdge, true); }
-    void RemoveUp() { show(topEdge, false); }
-    void RemoveRight() { show(rightEdge, false); }
-    void RemoveDown() { show(bottomEdge, false); }
-    void RemoveLeft() { show(leftEdge, false); }
-    void ShowBox() { show(box, true); }
+    void showTopLeftCurve() { show(top_left_curve, true); }
+    void showTopRightCurve() { show(top_right_curve, true); }
+    void showBottomLeftCurve() { show(bottom_left_curve, true); }
+    void showBottomRightCurve() { show(bottom_right_curve, true); }
+    void ShowTop() { show(boader_top, true); }
+    void ShowRight() { show(boader_right, true); }
+    void ShowDown() { show(boader_down, true); }
+    void ShowLeft() { show(boader_left, true); }
+    void RemoveUp() { show(boader_top, false); }
+    void RemoveRight() { show(boader_right, false); }
+    void RemoveDown() { show(boader_down, false); }
+    void RemoveLeft() { show(boader_left, false); }
+    void ShowBox() { show(BoarderBox, true); }
 
 private:
     void wake() override { hideAll(); }

@@ -5,6 +5,7 @@
 #include "board/ShuffleAnimation.h"
 #include "goals/WinningConditions.h"
 #include "pieces/PerabolicPath.h"
+#include "platform/Log.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -102,13 +103,18 @@ void CustomAnimations::playNoMoreMoves() {
 }
 
 void CustomAnimations::flyKey(Vec3 from) const {
+    Log::info("--- custom anim Find key anim 111::");
     if (FreedBearAnim) FreedBearAnim.instantiate(from);
     const WinningConditions& goals = *KelmUtils::wc;
     if (!FindKeyAnim || goals.KeyTargetRef >= std::ssize(goals.TargetRef)) return;
     const SceneObject& icon = *goals.TargetRef[goals.KeyTargetRef];
 
+    Log::info("--- custom anim Find key anim 222::");
     SceneObject& key = FindKeyAnim.instantiate(from);
-    key.setParent(icon.parent());
+    if (icon.parent()) {
+        Log::info("--- custom anim Find key anim make parent::");
+        key.setParent(icon.parent());
+    }
     key.localScale *= keyScale;
     PerabolicPath::FollowTarget(key, MovePath::Perabolic, icon.position(), keyFlightTime);
     key.destroyAfter(keyLifetime);

@@ -14,7 +14,7 @@ public:
 /// It shows how to build on the standard hit, by making each hit count twice.
 class aTemplate2 final : public PanelDefinition {
 public:
-    aTemplate2() : PanelDefinition(Rules{}) {}
+    aTemplate2() : PanelDefinition("aTemplate2", Rules{}) {}
 
     bool gotHit(BoardPanel& bp) override { return PanelDefinition::gotHit(bp) && wearDown(bp); }
     void onPanelDestroy(BoardPanel& /*bp*/) override {}

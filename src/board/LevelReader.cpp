@@ -147,6 +147,7 @@ void LevelReader::readRow(const XmlElement& row) {
 
     if (panels.front() == rescueMarker) {
         panels.front() = '0';
+        Log::info(" fox      elementsss {}", panels.front());
         isRescue = true;
     }
     appendDigits(rows[RowList::Panels], panels, width, "panels", PanelCode::Rescue);

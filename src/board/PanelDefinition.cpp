@@ -8,6 +8,7 @@
 #include "metagame/BoosterStrip.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
+#include "platform/Log.h"
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -47,10 +48,13 @@ void spendLollipop() {
 }  // namespace
 
 bool PanelDefinition::gotHit(BoardPanel& bp) {
+    Log::info("---PanelDefination gotHit::{} panel", kindName);
+    if (bp.is<ShadedPanel>()) Log::info("--- ShadedPanel blast from panel Defination");
     return wearDown(bp);
 }
 
 bool PanelDefinition::wearDown(BoardPanel& bp) {
+    // Before the effects, which show whether this hit was the last.
     --bp.durability;
     playAudioVisuals(bp);
     return true;
@@ -65,17 +69,29 @@ void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
     }
 }
 
-// The other powers act on pieces only.
 void PanelDefinition::onPanelClicked(BoardPanel& bp) {
-    const bool isUsable = BoosterStrip::LolyPopEnabled && ExtraPack::powerPacks[PowerSlot::Lollipop] > 0;
-    if (Extrapack_btns::selectedPowerIs == StoreManager::LOLYPOP && isUsable) useLollipop(bp);
+    const std::string& power = Extrapack_btns::selectedPowerIs;
+    if (power == StoreManager::LOLYPOP) return useLollipop(bp);
+
+    // The rockets and the cross act on pieces only.
+    if (power != StoreManager::ROCKET_H && power != StoreManager::ROCKET_V && power != StoreManager::CHOCO_PLUS_PWR)
+        return;
+    const bool isFloor = bp.is<BasicPanel>() || bp.is<ShadedPanel>();
+    Log::info("{}", isFloor ? R"(locked panel????/)" : " damage done  _____________ rocket H");
 }
 
 void PanelDefinition::useLollipop(BoardPanel& bp) {
+    Log::info(" damage done  _____________::{}", kindName);
+    if (!BoosterStrip::LolyPopEnabled || ExtraPack::powerPacks[PowerSlot::Lollipop] < 1) return;
+
     // Rock and frost wait for the strike. Any other panel has to show first that it can be damaged at all.
-    if (!bp.is<RockPanel>() && !bp.is<FrostPanel>() && !bp.splashDamage()) return;
+    if (!bp.is<RockPanel>() && !bp.is<FrostPanel>()) {
+        if (!bp.splashDamage()) return;
+        Log::info("{} damage done  ?", Extrapack_btns::selectedPowerIs);
+    }
     spendLollipop();
     callAfter(lollipopStrikeDelay, [&bp] { splashPanel(bp); });
+    Log::info("lolly pop cing here.....");
     lollyPopAnim(bp.master->position);
 }
 

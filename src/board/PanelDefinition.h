@@ -23,6 +23,8 @@ public:
         bool isSolid = false;        ///< Pieces slide diagonally past it.
     };
 
+    const char* const kindName;  ///< For the log.
+
     bool isInFront = false;  ///< Drawn over the piece instead of under it.
     bool hasStartingPiece = true;
     bool hasDefaultPanel = true;  ///< The cell has a floor tile.
@@ -57,7 +59,7 @@ public:
     static void lollyPopAnim(Vec3 pannelposi);
 
 protected:
-    explicit PanelDefinition(const Rules& rules) : rules_(rules) {}
+    PanelDefinition(const char* name, const Rules& rules) : kindName(name), rules_(rules) {}
 
     /// Takes one off the panel's durability, with its sound and effect. Always true: the panel took the damage.
     bool wearDown(BoardPanel& bp);

@@ -4,6 +4,7 @@
 
 #include "board/CustomAnimations.h"
 #include "board/GameManager.h"
+#include "platform/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "services/AudioPlayer.h"
@@ -38,21 +39,21 @@ void turnPortalTile(const BoardPanel& bp) {
 
 }  // namespace
 
-BasicPanel::BasicPanel() : PanelDefinition(floorRules) {}
+BasicPanel::BasicPanel() : PanelDefinition("BasicPanel", floorRules) {}
 
-EmptyPanel::EmptyPanel() : PanelDefinition(holeRules) {}
+EmptyPanel::EmptyPanel() : PanelDefinition("EmptyPanel", holeRules) {}
 
 bool EmptyPanel::allowsGravity(BoardPanel& bp) {
     return bp.master->gm->countBlockedUnfilled(bp.master->arrayRef, /*ignoreTotalCount=*/true) > 0;
 }
 
-LockedPanel::LockedPanel() : PanelDefinition(lockRules) {}
+LockedPanel::LockedPanel() : PanelDefinition("LockedPanel", lockRules) {}
 
 void LockedPanel::playAudioVisuals(BoardPanel& bp) {
     playHit(bp, &AudioPlayer::lockedPanelHitFx, animType::LOCKHIT);
 }
 
-RockPanel::RockPanel() : PanelDefinition(rockRules) {}
+RockPanel::RockPanel() : PanelDefinition("RockPanel", rockRules) {}
 
 bool RockPanel::splashDamage(BoardPanel& bp) {
     return wearDown(bp);
@@ -62,13 +63,13 @@ void RockPanel::playAudioVisuals(BoardPanel& bp) {
     playHit(bp, &AudioPlayer::rockPanelHitFx, animType::ROCKHIT);
 }
 
-ShadedPanel::ShadedPanel() : PanelDefinition(floorRules) {}
+ShadedPanel::ShadedPanel() : PanelDefinition("ShadedPanel", floorRules) {}
 
 void ShadedPanel::playAudioVisuals(BoardPanel& bp) {
     playHit(bp, &AudioPlayer::shadedPanelHitFx, animType::SHADEHIT);
 }
 
-FrostPanel::FrostPanel() : PanelDefinition(iceRules) {}
+FrostPanel::FrostPanel() : PanelDefinition("FrostPanel", iceRules) {}
 
 bool FrostPanel::splashDamage(BoardPanel& bp) {
     return wearDown(bp);
@@ -78,10 +79,12 @@ void FrostPanel::playAudioVisuals(BoardPanel& bp) {
     playHit(bp, &AudioPlayer::icePanelHitFx, animType::ICEHIT);
 }
 
-dummyFrostPanel::dummyFrostPanel() : PanelDefinition(iceRules) {}
+dummyFrostPanel::dummyFrostPanel() : PanelDefinition("dummyFrostPanel", iceRules) {}
 
 bool dummyFrostPanel::splashDamage(BoardPanel& bp) {
-    return wearDown(bp);
+    wearDown(bp);
+    Log::info("Dummy frost panel Durability::{}", bp.durability);
+    return true;
 }
 
 void dummyFrostPanel::playAudioVisuals(BoardPanel& bp) {
@@ -89,13 +92,13 @@ void dummyFrostPanel::playAudioVisuals(BoardPanel& bp) {
     if (bp.durability < 0) bp.master->gm->animScript->doAnim(animType::FINDKEY, bp.master->arrayRef);
 }
 
-bearRescue::bearRescue() : PanelDefinition(floorRules) {}
+bearRescue::bearRescue() : PanelDefinition("bearRescue", floorRules) {}
 
 void bearRescue::playAudioVisuals(BoardPanel& bp) {
     playHit(bp, &AudioPlayer::shadedPanelHitFx, animType::SHADEHIT);
 }
 
-PortalA::PortalA() : PanelDefinition(entranceRules) {}
+PortalA::PortalA() : PanelDefinition("PortalA", entranceRules) {}
 
 void PortalA::onGameStart(Board& board) {
     for (Board& other : board.gm->board) {
@@ -143,7 +146,7 @@ Cell PortalA::getExitPath(const Board& board) {
     return board.gm->nextWithGravity(board.arrayRef);
 }
 
-PortalB::PortalB() : PanelDefinition(exitRules) {}
+PortalB::PortalB() : PanelDefinition("PortalB", exitRules) {}
 
 void PortalB::onPanelCreate(BoardPanel& bp) {
     turnPortalTile(bp);

@@ -14,6 +14,8 @@ class Label;
 class LcAnim final : public Component {
 public:
     static constexpr int DCMoney1 = 50, DCMoney2 = 100;  ///< The rewards of the early and the late challenges.
+    static constexpr int lastEarlyChallenge = 10;
+    static constexpr int rewardFor(int challenge) { return challenge <= lastEarlyChallenge ? DCMoney1 : DCMoney2; }
     static constexpr const char* booster1_unlock = "booster1unlock";
     static constexpr const char* booster2_unlock = "booster2unlock";
     static constexpr const char* booster3_unlock = "booster3unlock";

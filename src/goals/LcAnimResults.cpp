@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int usualChallengeCount = 20;
-constexpr int lastEarlyChallenge = 10;
 
 void growTo(std::vector<int>& scores, int size) {
     if (std::ssize(scores) < size) scores.resize(size);
@@ -70,7 +69,7 @@ void LcAnim::showAndSendBestScore() {
 }
 
 void LcAnim::payChallengeReward() {
-    StoreManager::AddCoins(challengeNumber() > lastEarlyChallenge ? DCMoney2 : DCMoney1);
+    StoreManager::AddCoins(rewardFor(challengeNumber()));
 }
 
 void LcAnim::delayAnalytics() {

@@ -9,10 +9,6 @@
 #include "platform/render/Label.h"
 #include "platform/scene/Scenes.h"
 
-namespace {
-constexpr int lastCheapChallenge = 10;
-}
-
 void ChallengeModeCam::start() {
     addSegments();
     MinVal = PathStartVal - PathDistance + CameraOccupancy;
@@ -40,8 +36,7 @@ void ChallengeModeCam::numberButtons() {
         for (LoadThisLevel* button : segment->getAllInChildren<LoadThisLevel>()) {
             const int number = Dcno++;
             button->setNumber("DCLevel", number);
-            Label& reward = *button->object().child("Coins")->get<Label>();
-            reward.setNumber(number <= lastCheapChallenge ? LcAnim::DCMoney1 : LcAnim::DCMoney2);
+            button->object().child("Coins")->get<Label>()->setNumber(LcAnim::rewardFor(number));
             button->CheckChallengeLocks();
             button->isDisabled = number > DailyChallengeTotlevels;
             button->object().setActive(!button->isDisabled);

@@ -26,6 +26,8 @@ constexpr float arrivalDelay = 2;
 constexpr float arrivalScale = 1.5f;
 constexpr float arrivalBounceTime = 0.3f;
 constexpr float boardDelay = 0.5f;
+constexpr float friendSlideTime = 2;
+constexpr float friendSlideDelay = 1;
 
 int countButtons(const SceneObject& segment) {
     return static_cast<int>(segment.getAllInChildren<LoadThisLevel>().size());
@@ -168,7 +170,8 @@ void LController::MoveIcon(SceneObject& marker, int from, int to, bool isNewLeve
 void LController::MoveIcon(SceneObject& marker, int from, int to) {
     marker.setPosition(labelPosition(from));
     const Vec3 end = labelPosition(to);
-    Tween::moveTo(marker, Axes::onlyXY(end.x, end.y), {.time = 2, .delay = 1, .ease = Ease::OutSine});
+    Tween::moveTo(marker, Axes::onlyXY(end.x, end.y),
+                  {.time = friendSlideTime, .delay = friendSlideDelay, .ease = Ease::OutSine});
 }
 
 void LController::moveIconPos() {

@@ -90,6 +90,7 @@ void LoadThisLevel::AfterClick() {
 
 void LoadThisLevel::AfterClickUp() {
     if (WinningConditions::Maxlevelplayed || !LController::directClick || isDisabled || isLocked) return;
+    if (!IsChallengeMode && !LController::isFreeForPage()) return;
     if (!MetaGame::hasLives()) {
         if (Buttonlives::obj) Buttonlives::obj->ShowLifepage();
         return;
@@ -102,8 +103,7 @@ void LoadThisLevel::AfterClickUp() {
 }
 
 void LoadThisLevel::openMapLevel() const {
-    if (clevel > MetaGame::unlockedLevel() || clevel > LController::totallevels || !LController::isFreeForPage())
-        return;
+    if (clevel > MetaGame::unlockedLevel() || clevel > LController::totallevels) return;
     DruskLevelParserXML::currentLevel = lvlnum = clevel;
     LController::ChallengeMode = false;
     TargetBoard::obj->ShowElements(lvlnum);

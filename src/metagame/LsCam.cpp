@@ -23,11 +23,11 @@ void LsCam::start() {
 }
 
 void LsCam::ShowFriendsProfiles() {
-    LController& map = *LController::obj;
     for (const AppFriends& pal : scoreLoaderScript::CurrentPlayingFriends()) {
         const int level = pal.CurrentLevel;
-        if (level == MetaGame::unlockedLevel() || level > std::ssize(map.levels)) continue;
-        map.MoveIcon(CustomProfile.instantiate(), level, level);
+        const bool isThePlayer = pal.FBUserID.empty();
+        if (isThePlayer || level == MetaGame::unlockedLevel() || level > LController::totallevels) continue;
+        LController::obj->MoveIcon(CustomProfile.instantiate(), level, level);
     }
 }
 

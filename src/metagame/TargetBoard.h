@@ -96,6 +96,8 @@ public:
     void HideFreeLivesPage();
     void ShowFBpopup();
     void HideFbPopup();
+    /// Follows the social pop-up. The game has no way to invite anybody.
+    void ShowInvitePOpup() {}
     void ShowFreeDownloadGames();
     void HideFreeDownloadGames();
     void HideSpinWheel();

@@ -9,6 +9,7 @@
 namespace {
 constexpr float popTime = 0.5f;
 constexpr float freeGamesDelay = 0.2f;
+constexpr float inviteDelay = 1;
 constexpr float aboveTheScreen = 9.5f;
 
 void popUp(SceneObject& page, float delay = 0) {
@@ -59,6 +60,7 @@ void TargetBoard::ShowFBpopup() {
 void TargetBoard::HideFbPopup() {
     LController::isEnabled = true;
     FBpopup->setActive(false);
+    callAfter(inviteDelay, &TargetBoard::ShowInvitePOpup);
 }
 
 void TargetBoard::ShowFreeDownloadGames() {

@@ -16,6 +16,7 @@ void AdvertManager::start() {
     loadInterstitial();
     showBannerAd();
     rewardBasedVideo->onRewarded = onRewardedVideoEvent;
+    rewardBasedVideo->onClosed = {this, &AdvertManager::onadclosed};
     if (isDebug) addDebugPanel();
 }
 

@@ -30,4 +30,6 @@ private:
     void start() override;
     void addDebugPanel();
     static void onRewardedVideoEvent(const RewardedVideo::Reward& reward);
+    /// A video that is closed early earns nothing, and one that ran to its end has paid already.
+    void onadclosed() {}
 };

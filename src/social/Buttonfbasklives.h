@@ -5,5 +5,5 @@
 
 /// The button that would ask friends for lives. The game has no list of friends to show.
 class Buttonfbasklives final : public Component {
-    void onClick() override { Log::info("kk Show fb friends list here in popup"); }
+    void onPointerDown() override { Log::info("kk Show fb friends list here in popup"); }
 };

@@ -5,6 +5,7 @@
 
 #include "board/DruskLevelParserXML.h"
 #include "metagame/LController.h"
+#include "metagame/LoadThisLevel.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* userIdKey = "userID";
 constexpr std::size_t userIdLength = 15;
 constexpr std::string_view bestScorePrefix = "level";
+constexpr std::size_t mostMapLevels = LoadThisLevel::challengeOffset;
 
 // Other players see the user name, which gives away only the first few digits of the identifier.
 std::string devicePassword() {
@@ -43,12 +45,13 @@ char starsAt(const std::string& stars, std::size_t index) {
     return index < stars.size() && stars[index] >= '0' && stars[index] <= '3' ? stars[index] : '0';
 }
 
+// One digit for each level of the map. Stars beyond those are kept as well: they were earned on a longer level file,
+// or the file has not been counted yet.
 std::string mergeStars(const std::string& local, const std::string& remote) {
-    // Until the level file has been read, there is no count to cut the strings to.
-    const std::size_t levels = LController::totallevels > 0 ? static_cast<std::size_t>(LController::totallevels)
-                                                            : std::max(local.size(), remote.size());
     std::string merged;
-    for (std::size_t i = 0; i < levels; ++i) merged += std::max(starsAt(local, i), starsAt(remote, i));
+    for (std::size_t i = 0; i < mostMapLevels; ++i) merged += std::max(starsAt(local, i), starsAt(remote, i));
+    const std::size_t upToLastStar = merged.find_last_not_of('0') + 1;  // 0 when there is none
+    merged.resize(std::max(upToLastStar, static_cast<std::size_t>(LController::totallevels)), '0');
     return merged;
 }
 

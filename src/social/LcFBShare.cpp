@@ -11,6 +11,10 @@
 #include "platform/tween/Tween.h"
 #include "social/SliderControlHorizontal.h"
 
+namespace {
+constexpr float leaveDelay = 1;
+}
+
 void LcFBShare::wake() {
     Obj = this;
     shrinkParts();
@@ -44,7 +48,7 @@ void LcFBShare::FBpopupClose() {
 
 void LcFBShare::HideFbPopTween() {
     shrinkParts();
-    callAfter(1, &LcFBShare::GotoLevelSelection);
+    callAfter(leaveDelay, &LcFBShare::GotoLevelSelection);
 }
 
 void LcFBShare::GotoLevelSelection() {

@@ -8,6 +8,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 
+namespace {
+constexpr Vec3 punch{0.5f, 0.5f, 0};
+constexpr float punchTime = 0.5f;
+constexpr float actionDelay = 0.2f;
+}  // namespace
+
 void TryitButton::wake() {
     const std::string& name = object().name;
     const char* end = name.data() + name.size();
@@ -16,7 +22,8 @@ void TryitButton::wake() {
 
 void TryitButton::onClick() {
     if (WinningConditions::Maxlevelplayed) return;
-    Tween::punchScale(object(), {0.5f, 0.5f, 0}, {.time = 0.5f});
+    Tween::punchScale(object(), punch, {.time = punchTime});
+    callAfter(actionDelay, &TryitButton::AfterClick);
     Log::info("MOre Games Clicked...");
 }
 

@@ -12,4 +12,6 @@ public:
 private:
     void wake() override;
     void onClick() override;
+    /// Where the game's store page would open; no other games are listed.
+    void AfterClick() {}
 };

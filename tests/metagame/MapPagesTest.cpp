@@ -169,6 +169,18 @@ TEST_F(MapPages, TwoButtonsPressedTogetherOpenOnePage) {
     }
 }
 
+TEST_F(MapPages, ALevelTappedWithNoLifeOpensNoLivesPageOverTheSettings) {
+    openMap(1);
+    const Vec2 level = Player::until("Level1");
+    Prefs::setInt(StoreManager::KEY_LIVES, 0);
+    tap("Setting_Btn");
+    wait(0.15f);
+    Player::tapAt(level);
+    wait(2);
+    EXPECT_TRUE(Scenes::find("SettingPage"));
+    EXPECT_FALSE(Scenes::find("GetMoreLifes"));
+}
+
 TEST_F(PlatformTest, EveryRowOfTheClickTableIsSafeInASceneThatLacksItsTarget) {
     std::set<std::string_view> names;
     for (const ClickRow& row : clickTable()) names.insert(row.name);

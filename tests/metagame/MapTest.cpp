@@ -137,7 +137,7 @@ TEST_F(Map, ShowsProgressThatArrivesFromTheBackend) {
 
 TEST_F(Map, FriendsStandOnTheirLevelsUnlessThePlayerDoesOrThereIsNoSuchLevel) {
     openMap(4);
-    scoreLoaderScript::currentPlayingFriends = {{{2, "a"}, {4, "b"}, {500, "c"}}};
+    scoreLoaderScript::currentPlayingFriends = {{{2, "a"}, {4, "b"}, {500, "c"}, {0, ""}}};  // the last is the player
     reloadMap();
     const auto objects = Scenes::activeObjects();
     ASSERT_EQ(std::ranges::count(objects, "Friend", &SceneObject::name), 1);

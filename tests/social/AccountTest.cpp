@@ -95,7 +95,7 @@ TEST_F(AccountTest, OddRecordValuesNeverLowerLocalStars) {
     startAccount();
     logIn();
     const std::tuple<int, FieldValue, const char*> merges[] = {
-        {7, std::string("120300033333"), "1313000"},
+        {7, std::string("120300000000"), "1313000"},
         {7, std::string("9z -\xff"), "0312000"},
         {7, 3333333, "0312000"},
         {0, std::string("1"), "1312"},
@@ -107,6 +107,17 @@ TEST_F(AccountTest, OddRecordValuesNeverLowerLocalStars) {
         account().SetStarsFromBackend();
         EXPECT_EQ(Prefs::getString(stars), merged);
     }
+}
+
+TEST_F(AccountTest, AShorterLevelFileCostsNoStarsHereOrAtTheBackend) {
+    startAccount();
+    logIn();
+    LController::totallevels = 2;
+    Prefs::setString(stars, "3312000");
+    Backend::client().currentUser()->set(stars, std::string("1100210"));
+    account().SetStarsFromBackend();
+    EXPECT_EQ(Prefs::getString(stars), "331221");
+    EXPECT_EQ(record().text(stars), "331221");
 }
 
 TEST_F(AccountTest, OddRecordValuesNeverLowerLocalBestScores) {

@@ -29,7 +29,7 @@ SceneObject& addLayer(SceneObject& box, const Sprite& shown, float depth) {
 // Every cell gets the same stack of slabs. Each layer has a depth of its own, so the slabs of neighbouring cells run
 // together, and only the rim around the board as a whole is left to see.
 void addBox(SceneObject& piece) {
-    SceneObject& box = piece.addChild(BorderController::box);
+    SceneObject& box = piece.addChild(BorderController::BoarderBox);
     addLayer(box, slab("frame_outline", outlineRim), 0.4f).localPosition.y = -thickness * toLocal;
     addLayer(box, slab("frame_outline", outlineRim), 0.3f);
     auto& crusts = addLayer(box, slab("frame_crust_1", crustRim), 0.2f).add<BoarderPannel>().pannels;
@@ -47,10 +47,10 @@ void addEdgesAndCurves(SceneObject& piece) {
         Vec2 outward;
         float degrees;
     };
-    constexpr Side sides[] = {{BorderController::topEdge, BorderController::topLeftCurve, {0, 1}, 0},
-                              {BorderController::rightEdge, BorderController::bottomLeftCurve, {-1, 0}, 90},
-                              {BorderController::bottomEdge, BorderController::bottomRightCurve, {0, -1}, 180},
-                              {BorderController::leftEdge, BorderController::topRightCurve, {1, 0}, 270}};
+    constexpr Side sides[] = {{BorderController::boader_top, BorderController::top_left_curve, {0, 1}, 0},
+                              {BorderController::boader_right, BorderController::bottom_left_curve, {-1, 0}, 90},
+                              {BorderController::boader_down, BorderController::bottom_right_curve, {0, -1}, 180},
+                              {BorderController::boader_left, BorderController::top_right_curve, {1, 0}, 270}};
     constexpr float reach = (cellSize + creamRim) / 2 * toLocal;
 
     for (const Side& side : sides) {
