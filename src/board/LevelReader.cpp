@@ -13,6 +13,9 @@ namespace {
 constexpr int minColours = 3;
 constexpr std::size_t maxCollectTargets = 9;
 constexpr std::size_t maxBackgroundDigits = 9;
+// A win turns what is left of these into specials one by one, so without a bound the level would never end.
+constexpr int maxMoves = 999;
+constexpr int maxSeconds = 3600;
 constexpr int noColour = 9;
 constexpr char rescueMarker = '9';
 
@@ -28,6 +31,11 @@ int integer(std::string_view text, std::string_view attribute) {
 
 void readUnlessEmpty(int& field, std::string_view text, std::string_view attribute) {
     if (!text.empty()) field = integer(text, attribute);
+}
+
+void readLimit(int& field, const XmlElement& level, std::string_view attribute, int highest) {
+    readUnlessEmpty(field, required(level, attribute), attribute);
+    if (field < 0 || field > highest) throw BadLevel(fmt::format("\"{}\" is out of range", attribute));
 }
 
 std::vector<std::string> splitAtUnderscores(const std::string& text) {
@@ -71,8 +79,8 @@ void LevelReader::getMyLevelDataByIndex(int ind) {
     if (record.activeCandyNums > maxColours) throw BadLevel(fmt::format("it has more than {} colours", maxColours));
     record.myBoardID = required(*level, "bid");
     readScore(required(*level, "score"));
-    readUnlessEmpty(record.moves, required(*level, "moves"), "moves");
-    readUnlessEmpty(record.timebase, required(*level, "timebase"), "timebase");
+    readLimit(record.moves, *level, "moves", maxMoves);
+    readLimit(record.timebase, *level, "timebase", maxSeconds);
     readTreasures(required(*level, "treasures"));
     readOptionalAttributes(*level);
     readCollectTargets(required(*level, "collecttarget"));

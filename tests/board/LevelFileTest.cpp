@@ -131,6 +131,7 @@ TEST_F(LevelFile, ALevelThatCannotBeBuiltSaysWhyAndChangesNothing) {
         {R"(bid="first")", R"(bid="lv4")", "no cells"},
         {R"(moves="12")", "", R"("moves" is missing)"},
         {R"(moves="12")", R"(moves="1e3")", "not a whole number"},
+        {R"(moves="12")", R"(moves="2000000000")", "out of range"},
         {R"(score="500")", R"(score="2147483647")", "out of range"},
         {R"(activeObj="2")", R"(activeObj="7")", "more than 6 colours"},
         {"3_1", "311", "two numbers"},
