@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/DruskLevelParserXML.h"
 #include "goals/LcAnim.h"
 #include "metagame/GoldCoinBox.h"

@@ -28,13 +28,13 @@ struct FontCloser {
 };
 
 TTF_Font* fontFor(Font font, Use use) {
-    static std::map<std::pair<Font, Use>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
-    auto& opened = fonts[{font, use}];
+    static std::map<std::pair<Font, Use>, std::shared_ptr<TTF_Font>> fonts;
+    std::shared_ptr<TTF_Font>& opened = fonts[{font, use}];
     if (opened) return opened.get();
 
     if (!TTF_WasInit()) TTF_Init();
-    opened.reset(TTF_OpenFont(Resources::path(font == Font::Title ? "fonts/title.otf" : "fonts/body.otf").c_str(),
-                              measuringSize));
+    const std::string path = Resources::path(font == Font::Title ? "fonts/title.otf" : "fonts/body.otf");
+    opened.reset(TTF_OpenFont(path.c_str(), measuringSize), TTF_CloseFont);
     if (!opened) throw std::runtime_error(std::string("Cannot open a font: ") + TTF_GetError());
     TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
     return opened.get();
