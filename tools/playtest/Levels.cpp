@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,6 +19,7 @@
 #include "metagame/LoadThisLevel.h"
 #include "metagame/TargetBoard.h"
 #include "platform/Device.h"
+#include "platform/GameTime.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Bot.h"
 #include "playtest/LevelPlay.h"
@@ -67,20 +71,62 @@ std::vector<int> levelsToPlay(const SandboxOptions& sandbox, const LevelsOptions
 
 json playOnce(int level) {
     launchIntoLevel(level);
+    int shuffles = 0;
+    bool wasShuffling = false;
+    Player::setWatcher([&] { shuffles += !std::exchange(wasShuffling, Board::IsShuffling) && Board::IsShuffling; });
+    const double start = GameTime::now();
     const Bot::Outcome outcome = Bot::play();
+    Player::setWatcher({});
     // A win is worth at least one star.
     return {{"stars", outcome.won ? std::max(bar::StarCount, 1) : 0},
             {"score", LevelPlay::gm().score},
-            {"spare", outcome.spare}};
+            {"spare", outcome.spare},
+            {"shuffles", shuffles},
+            {"seconds", GameTime::now() - start}};
+}
+
+struct Try {
+    int level;
+    std::uint64_t seed;
+};
+
+/// Plays the tries on all cores and reports them in order; a try that is stuck has no result.
+void playTries(const SandboxOptions& sandbox, const std::vector<Try>& tries,
+               const std::function<void(const Try&, const std::optional<json>&)>& report) {
+    const auto play = [&](int job) {
+        SandboxOptions seeded = sandbox;
+        seeded.seed = tries[job].seed;
+        return inFreshGame(seeded, [&] { return playOnce(tries[job].level); }).dump();
+    };
+    int stuck = 0;
+    runInProcesses(static_cast<int>(tries.size()), play, [&](int job, const auto& answer) {
+        if (answer) return report(tries[job], json::parse(*answer));
+        ++stuck;
+        std::cerr << fmt::format("playtest: level {} is stuck with seed {}\n", tries[job].level, tries[job].seed);
+        report(tries[job], std::nullopt);
+    });
+    if (stuck > 0) throw PlaytestFailure(fmt::format("{} tries were stuck", stuck));
+}
+
+/// Plays the tries, and answers those that were not won.
+std::vector<Try> lostOf(const SandboxOptions& sandbox, const std::vector<Try>& tries) {
+    std::vector<Try> lost;
+    playTries(sandbox, tries, [&](const Try& played, const std::optional<json>& result) {
+        if (!result || (*result)["stars"] == 0) lost.push_back(played);
+    });
+    return lost;
 }
 
 /// The tries of one level so far.
 struct Tally {
-    int stuck = 0;
+    int played = 0, stuck = 0, shuffles = 0;
+    double seconds = 0;
     std::array<int, bar::starCount + 1> stars{};
     std::multiset<std::int64_t> scores, spare;
 
     void add(const json& result) {
+        shuffles += result["shuffles"].get<int>();
+        seconds += result["seconds"].get<double>();
         const int earned = result["stars"];
         ++stars.at(earned);
         if (earned == 0) return;
@@ -91,7 +137,10 @@ struct Tally {
     void print(int level, const LevelsOptions& options) const {
         nlohmann::ordered_json line{
             {"level", level}, {"tries", options.tries}, {"wins", scores.size()}, {"stuck", stuck}, {"stars", stars}};
-        if (options.details) line.update({{"scores", scores}, {"spare", spare}});
+        if (options.details) {
+            line.update({{"shuffles", shuffles}, {"seconds", std::lround(seconds / options.tries)}});
+            line.update({{"scores", scores}, {"spare", spare}});
+        }
         std::cout << line << std::endl;
     }
 };
@@ -114,28 +163,50 @@ void enterLevel(int number) {
 }
 
 void playLevels(const SandboxOptions& sandbox, const LevelsOptions& options) {
-    const std::vector<int> levels = levelsToPlay(sandbox, options);
-    const auto levelOf = [&](int job) { return levels[job / options.tries]; };
-    const auto sandboxOf = [&](int job) {
-        SandboxOptions seeded = sandbox;
-        seeded.seed += job % options.tries;
-        return seeded;
-    };
-    const auto play = [&](int job) {
-        return inFreshGame(sandboxOf(job), [&] { return playOnce(levelOf(job)); }).dump();
-    };
+    std::vector<Try> tries;
+    for (const int level : levelsToPlay(sandbox, options))
+        for (int n = 0; n < options.tries; ++n) tries.push_back({level, sandbox.seed + n});
 
     Tally tally;
-    int stuck = 0;
-    runInProcesses(static_cast<int>(levels.size()) * options.tries, play, [&](int job, const auto& answer) {
-        if (answer) {
-            tally.add(json::parse(*answer));
-        } else {
+    playTries(sandbox, tries, [&](const Try& played, const std::optional<json>& result) {
+        if (result)
+            tally.add(*result);
+        else
             ++tally.stuck;
-            ++stuck;
-            std::cerr << fmt::format("playtest: level {} is stuck with seed {}\n", levelOf(job), sandboxOf(job).seed);
-        }
-        if ((job + 1) % options.tries == 0) std::exchange(tally, {}).print(levelOf(job), options);
+        if (++tally.played == options.tries) std::exchange(tally, {}).print(played.level, options);
     });
-    if (stuck > 0) throw PlaytestFailure(fmt::format("{} tries were stuck", stuck));
+}
+
+void replayWins(const SandboxOptions& sandbox, const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw PlaytestFailure("cannot read " + path);
+    std::map<int, std::uint64_t> seeds;
+    for (Try line{}; file >> line.level >> line.seed;) seeds[line.level] = line.seed;
+
+    const std::string advice = "After a change to the levels or the rules: playtest wins --record " + path;
+    std::vector<Try> tries;
+    for (const int level : levelsToPlay(sandbox, {})) {
+        if (!seeds.contains(level)) throw PlaytestFailure(fmt::format("level {} has no seed. {}", level, advice));
+        tries.push_back({level, seeds[level]});
+    }
+    const std::vector<Try> lost = lostOf(sandbox, tries);
+    for (const Try& loss : lost)
+        std::cerr << fmt::format("playtest: level {} is lost with seed {}\n", loss.level, loss.seed);
+    if (!lost.empty()) throw PlaytestFailure(fmt::format("{} levels were lost. {}", lost.size(), advice));
+}
+
+void recordWins(const SandboxOptions& sandbox, const std::string& path) {
+    constexpr int maxSeeds = 20;
+    std::map<int, std::uint64_t> seeds;
+    std::vector<Try> open;
+    for (const int level : levelsToPlay(sandbox, {})) open.push_back({level, sandbox.seed});
+
+    for (int n = 0; !open.empty(); ++n) {
+        if (n == maxSeeds) throw PlaytestFailure(fmt::format("level {} is lost {} times in a row", open[0].level, n));
+        for (Try& next : open) seeds[next.level] = next.seed = sandbox.seed + n;
+        open = lostOf(sandbox, open);
+    }
+    std::ofstream file(path);
+    for (const auto& [level, seed] : seeds) file << level << ' ' << seed << '\n';
+    if (!file.flush()) throw PlaytestFailure("cannot write " + path);
 }

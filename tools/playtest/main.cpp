@@ -41,10 +41,19 @@ void addLevels(CLI::App& app, const SandboxOptions& sandbox) {
     static LevelsOptions options;
     CLI::App& command = *app.add_subcommand("levels", "Let the bot play each level");
     command.add_option("--tries", options.tries, "Games on each level")->check(CLI::PositiveNumber);
-    command.add_flag("--details", options.details, "Also print the wins' scores and spare moves or seconds");
+    command.add_flag("--details", options.details, "Also print shuffles, lengths, scores and spare moves or seconds");
     CLI::Option* first = command.add_option("FIRST", options.first, "The first level; challenge k is 999 + k");
     first->needs(command.add_option("LAST", options.last, "The last level"));
     command.callback([&sandbox] { playLevels(sandbox, options); });
+}
+
+void addWins(CLI::App& app, const SandboxOptions& sandbox) {
+    static std::string path;
+    static bool record = false;
+    CLI::App& command = *app.add_subcommand("wins", "Win each level once, on a recorded seed");
+    command.add_flag("--record", record, "Find the seeds and write the file");
+    command.add_option("FILE", path, "A level and a seed on each line")->required();
+    command.callback([&sandbox] { (record ? recordWins : replayWins)(sandbox, path); });
 }
 
 void addMonkey(CLI::App& app, const SandboxOptions& sandbox) {
@@ -70,6 +79,7 @@ int main(int argc, char** argv) try {
     addSandboxOptions(app, options);
     addRun(app, options);
     addLevels(app, options);
+    addWins(app, options);
     addMonkey(app, options);
     addTour(app, options);
     app.add_subcommand("bench", "Measure speed and memory")->callback([&options] { runBench(options); });
