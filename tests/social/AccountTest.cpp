@@ -80,6 +80,15 @@ TEST_F(AccountTest, OpeningTheMapSendsNewStarsUp) {
     EXPECT_TRUE(waitUntil([&] { return record().text(stars) == won; }));
 }
 
+TEST_F(AccountTest, TheNotificationSwitchAndTheLevelButtonsReachTheBackend) {
+    startGame();
+    for (const char* name : {"Menu_Play", "Setting_Btn", "Notific_On", "Setting_Close", "Level2"}) tap(name);
+
+    Database store(Device::dataFolder() + "/accounts.db");
+    EXPECT_TRUE(store.prepare("SELECT 1 FROM records WHERE fields ->> 'pnid' = 'off'").step());
+    EXPECT_TRUE(store.prepare("SELECT 1 FROM events WHERE name = 'Level2'").step());
+}
+
 TEST_F(AccountTest, TheUserNameIsNotThePasswordAndThePasswordIsNeverLogged) {
     startAccount();
     logIn();

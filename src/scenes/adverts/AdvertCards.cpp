@@ -24,7 +24,7 @@ const Topic challenges{"items/trophy",
                        {"items/coin", "items/coins", "items/coin"}};
 const Topic stripes{"pieces/column_0", "Match four", "A striped treat clears a whole line.",
                     Pictures(4, "pieces/plain_0")};
-const Topic cake{"pieces/colour_clearer", "Match five", "A rainbow cake clears a whole colour.",
+const Topic cake{"pieces/colour_clearer", "Match five", "A rainbow cake clears a whole color.",
                  Pictures(5, "pieces/plain_4")};
 const Topic merges{"pieces/bomb_3",
                    "Mix your specials",
