@@ -1,11 +1,12 @@
 #include "goals/PlayedLevel.h"
 
 #include "board/DruskLevelParserXML.h"
+#include "metagame/LController.h"
 #include "metagame/LoadThisLevel.h"
 #include "metagame/TargetBoard.h"
 
 bool isChallenge() {
-    return challengeNumber() >= 1;
+    return LController::ChallengeMode;
 }
 
 int challengeNumber() {

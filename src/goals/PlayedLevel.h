@@ -2,8 +2,7 @@
 
 #include <string>
 
-/// Whether the level being played is a challenge. This goes by its number and not by the map's challenge mode, which a
-/// close button pressed just as the level starts can switch off.
+/// Whether the level being played is a challenge, and which one, counted from 1.
 bool isChallenge();
 int challengeNumber();
 

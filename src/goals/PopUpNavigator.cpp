@@ -1,7 +1,6 @@
 #include "goals/PopUpNavigator.h"
 
 #include <algorithm>
-#include <map>
 
 #include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
@@ -83,12 +82,17 @@ void PopUpNavigator::HideAllPages() {
 
 void PopUpNavigator::ShowPrevPopup() {
     if (prevPop2.empty() || prevPop2 == prevPop1 || levelEnded) return;
-    // The level's last page is never left, so only an offer can lie under another pop-up.
-    static const std::map<std::string, void (PopUpNavigator::*)()> openers{
-        {noMovesOffer, &PopUpNavigator::showNoMovesPop}, {noTimeOffer, &PopUpNavigator::showNoTimePop}};
     HideAllPages();
     blackbg->setActive(true);
-    callAfter(0, openers.at(prevPop2));
+    callAfter(0, [this, offer = prevPop2] { reopenOffer(offer); });
+}
+
+// A level's last page is never left, so only an offer can come back.
+void PopUpNavigator::reopenOffer(const std::string& historyName) {
+    if (historyName == noMovesOffer)
+        showNoMovesPop();
+    else if (historyName == noTimeOffer)
+        showNoTimePop();
 }
 
 void PopUpNavigator::showNoMovesPop() {
@@ -157,8 +161,7 @@ void PopUpNavigator::ShowSkipLevelBoard() {
 void PopUpNavigator::HideSkipLevelBoard() {
     SkipLevelBg->setActive(false);
     // The board took the offer's place, and the level cannot go on without an answer to that.
-    if (prevPop1 == noMovesOffer) showNoMovesPop();
-    if (prevPop1 == noTimeOffer) showNoTimePop();
+    reopenOffer(prevPop1);
 }
 
 void PopUpNavigator::ShowLeveComplete() {

@@ -11,6 +11,9 @@ class Label;
 /// that the level ends on. It remembers the last two pop-ups, so that one can come back after another covered it.
 class PopUpNavigator final : public Component {
 public:
+    /// Where the pause button goes whenever the fly-out closes, far behind the background.
+    static constexpr float restingButtonDepth = 49;
+
     static inline Ref<PopUpNavigator> obj;
     static inline std::string prevPop1, prevPop2;  ///< The operations that opened the last pop-up and the one before.
     static inline bool isContinuedGame = false;
@@ -60,6 +63,7 @@ private:
     void start() override;
 
     void openOffer(Label& coins, const char* historyName);
+    void reopenOffer(const std::string& historyName);
     void closeOfferIf(bool paid);
     static void showPurse();
     void switchSound(bool on);

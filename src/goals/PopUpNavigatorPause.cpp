@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float openDepth = -33, closedDepth = -1;
-constexpr float restingButtonDepth = 49;
 
 struct Unfolding {
     float y, scale, time, delay;

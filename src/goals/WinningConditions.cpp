@@ -66,14 +66,19 @@ void WinningConditions::start() {
     collectMerge();
     collectChar();
 
+    startRoutine(timer(), checksTag);
     if (isTreasureGame) startRoutine(collectTreasure());
-    startChecks();
+    startRoutine(routineCheck(), checksTag);
 }
 
-// A check comes round only every second or two, and the player expects a move to count at once.
+// The counts do not wait for a check: the player expects a move to count at once, and the clock to tick evenly.
 void WinningConditions::update() {
     if (countsColours()) showColourCounts();
-    if (isMaxMovesGame && !isEnding) showMovesLeft();
+    if (isEnding) return;  // the bonus counts the limit down itself
+    if (isTimerGame)
+        showSeconds(secondsLeft());
+    else if (isMaxMovesGame)
+        showMovesLeft();
 }
 
 void WinningConditions::showLimit() {
@@ -81,10 +86,10 @@ void WinningConditions::showLimit() {
     show(timeText, isTimerGame);
     show(movesLabel2, !isTimerGame);
     show(movesText, !isTimerGame);
-    if (timeText) timeText->text = fmt::format("{}", secondsLeft());
+    showSeconds(secondsLeft());
 }
 
-void WinningConditions::startChecks() {
+void WinningConditions::restartChecks() {
     stopRoutines(checksTag);
     startRoutine(routineCheck(), checksTag);
     startRoutine(timer(), checksTag);
@@ -128,10 +133,12 @@ Routine WinningConditions::routineCheck() {
     }
 }
 
+// A second is counted once it has passed, or seconds that were bought would be one short.
 Routine WinningConditions::timer() {
-    while (!isGameOver) {
-        if (!GameManager::gamePaused && timeKeeper < TimeGiven) timeKeeper += 1;
+    while (true) {
         co_await seconds(1);
+        if (isGameOver) co_return;
+        if (!GameManager::gamePaused && timeKeeper < TimeGiven) timeKeeper += 1;
     }
 }
 
@@ -139,9 +146,11 @@ void WinningConditions::checkTime() {
     if (GameManager::gamePaused) return;
     const float left = secondsLeft();
     if (left <= 0 && boardIsSettled()) btimedone = true;
-    if (!timeText) return;
-    if (left > 0 && left < fewSeconds) pulse(*timeText, &WinningConditions::indicateTime);
-    timeText->text = fmt::format("{}", std::max(left, 0.f));
+    if (timeText && left > 0 && left < fewSeconds) pulse(*timeText, &WinningConditions::indicateTime);
+}
+
+void WinningConditions::showSeconds(float left) {
+    if (timeText) timeText->text = fmt::format("{:.7g}", std::max(left, 0.f));
 }
 
 void WinningConditions::checkMoves() {
@@ -180,9 +189,11 @@ int WinningConditions::colourSlotsInPlay() const {
 }
 
 void WinningConditions::checkNumsOfType() {
-    if (countsColours())
+    if (countsColours() && !btypesdone) {
         for (int colour = 0; colour < colourSlotsInPlay(); ++colour)
             if (gm->matchCount[colour] < numToGet[colour]) return;
+        Log::info("----- winning conditions btypesdone 2");
+    }
     btypesdone = true;
 }
 

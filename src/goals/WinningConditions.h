@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "board/BoardTypes.h"
@@ -27,6 +28,10 @@ public:
     static constexpr Vec3 figurePlace{-10.5f, -1.95f, -3.5f};
     static constexpr float captionX(bool withScoreGoal) { return withScoreGoal ? -1.2f : -2; }
 
+    /// Where an icon hangs from its slot board, and where the goal panel stands when that many slots are in use.
+    static constexpr Vec3 iconInSlot{0, -3.55f, 0};
+    static Vec3 panelPlace(std::size_t slots);
+
     /// Which limit has run out.
     enum class Limit { Moves, Time };
 
@@ -43,8 +48,8 @@ public:
     float secondsPerSpecial = 5;
     int movesPerSpecial = 1;
     bool popSpecialsBeforeEnd = true;
-    int chanceToSpawn = 10;  ///< Of a treasure, in percent.
-    float Xpos = 1;
+    int chanceToSpawn = 10;          ///< Of a treasure, in percent.
+    float Xpos = 1;                  ///< Spreads the icons of the level-start pop-up.
     std::vector<Cell> treasureGoal;  ///< One cell for each column.
 
     // The goals, written by the board when it wakes.
@@ -70,7 +75,7 @@ public:
     int charsCollected = 0;
     int treasuresCollected = 0;
     int treasuresSpawned = 0;
-    bool callNewCharpiece = false;
+    bool callNewCharpiece = false;  ///< One was caught and the next is due.
     bool ZovCharEscaped = false;
     int charToCome = 0;  ///< The character's look in the goal icons.
     std::vector<PiecePtr> CharList;
@@ -93,7 +98,9 @@ public:
     Template textHolder;
     Ref<SceneObject> treasureLabel;
     Ref<Label> treasureText, MergeText;
-    Ref<SceneObject> scoreTag, scoreTagAlone;  ///< With nothing to collect, the first moves into the second's place.
+    Vec3 countInSlot{1, -4.95f, 0};  ///< Where a count hangs from its slot board.
+    /// The scene's chance to fit the slots and the counts to this level's goals, just before the panel is filled.
+    std::function<void(const std::vector<Goal>&)> arrangeSlots;
 
     // What the goal panel is filled with.
     std::array<Ref<Label>, colourGoalCount> desc;
@@ -108,13 +115,13 @@ public:
     Template textHolder2;
     std::array<Ref<Label>, 15> hintTargetText;
     Ref<Label> collectTargetTxt;
-    bool IscollectObjectMode = false;
+    bool IscollectObjectMode = false;  ///< There is more to collect than merges and characters.
 
     // Further objects, set by the scene.
-    Template TreassurePickUp;
+    Template TreassurePickUp;  ///< Marks a cell that takes treasures.
     Ref<SceneObject> TreasureArrowHolder;
     Ref<SceneObject> shuffleBoxImg, shuffleBoxTopImg;
-    Template splPieceConvertObj;
+    Template splPieceConvertObj;  ///< Flies from the counter to each bonus special.
 
     // The goal check and the clock: WinningConditions.cpp.
     bool CanMakeMove() const;
@@ -135,7 +142,9 @@ public:
     /// Both pay for the open offer and resume play. False, and nothing changes, when the coins are short.
     bool GAMECONTINUE();
     bool TIME_GAMECONTINUE();
+    /// Turns the offer down. The level is lost unless `extra` grants moves or seconds.
     void GAMEOVER(int extra);
+    /// Leaves exactly that many seconds on the clock.
     void AddExtraTime(int secs);
 
     // WinningConditionsShuffleBox.cpp.
@@ -144,6 +153,7 @@ public:
     // The level end: WinningConditionsEnding.cpp.
     /// Ends the level, lost (`isOverd`) or won, after `aa` seconds. Only the first start counts.
     Routine gameOver(bool isOverd, float aa);
+    /// Wins or loses a settled level on the spot.
     void checkGameOver();
     void CallGameOver();
     /// Stops the level where it stands, for a player who quits.
@@ -160,7 +170,7 @@ private:
     float secondsLeft() const { return TimeGiven - timeKeeper; }
     int movesLeft() const;
     void showLimit();
-    void startChecks();
+    void restartChecks();
     Routine routineCheck();
     Routine timer();
     void checkTime();
@@ -172,6 +182,7 @@ private:
     bool countsColours() const;
     void showColourCounts();
     void showMovesLeft();
+    void showSeconds(float left);
     void win();
 
     // The goal panel and the counter: WinningConditionsPanel.cpp.
@@ -190,16 +201,20 @@ private:
     void addGoalRow(const std::vector<Goal>& goals);
     Routine hidehintTarget();
 
+    // Treasures.
     Routine collectTreasure();
+    /// Marks the goal cells.
     void TreasureZov2Board();
     /// Collects every treasure that rests on a goal cell. False when there was none.
     bool bringInTreasures();
     void bringIn(PiecePtr treasure);
 
+    // Offers.
     void CheckAddMovesTime();
     Routine PopUpCheck(Limit t);
     void resume(const char* event);
 
+    // The level end.
     Routine showFlumber(float waitTime);
     Routine untilAtRest(float pollInterval);
     Routine spendLeftovers(Limit limit);
@@ -212,7 +227,7 @@ private:
     void finish(bool lost);
 
     Ref<GameManager> gm;
-    bool isEnding = false;  ///< The level's end has been asked for; nobody else may end it now.
-    float remainingTime = 0;
-    int PCountt = 0;
+    bool isEnding = false;    ///< The level's end has been asked for; nobody else may end it now.
+    float remainingTime = 0;  ///< Seconds that the bonus has yet to spend.
+    int PCountt = 0;          ///< How often the same colour clearer has been passed over.
 };

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
@@ -141,9 +139,8 @@ bool WinningConditions::convertTime() {
     if (remainingTime < 1) return false;
     startRoutine(randomSpecialABoard());
     remainingTime -= secondsPerSpecial;
-    if (!timeText) return false;
-    timeText->text = fmt::format("{:.7g}", std::max(remainingTime, 0.f));
-    return true;
+    showSeconds(remainingTime);
+    return timeText != nullptr;
 }
 
 bool WinningConditions::convertMoves() {
@@ -190,9 +187,10 @@ bool WinningConditions::hasRemainingSpecials() const {
 void WinningConditions::popASpecialPiece() {
     Board* cell = firstSpecial();
     if (!cell) return;
+    const auto [PossX, PossY] = cell->arrayRef;
 
     // A colour clearer keeps its cell until its sparks are done, and must not be fired again meanwhile.
-    if (cell->arrayRef == Cell{prevX, prevY} && cell->pd() == gm->pieceTypes[PieceCode::ColourClearer]) {
+    if (PossX == prevX && PossY == prevY && cell->pd() == gm->pieceTypes[PieceCode::ColourClearer]) {
         if (++PCountt >= maxColourClearerSkips) {
             prevY = -1;
             PCountt = 0;
@@ -201,8 +199,8 @@ void WinningConditions::popASpecialPiece() {
     }
     cell->forceDestroyBox();
     gm->notifyBoardHasChanged();
-    prevX = cell->arrayRef.x;
-    prevY = cell->arrayRef.y;
+    prevX = PossX;
+    prevY = PossY;
 }
 
 void WinningConditions::finish(bool lost) {

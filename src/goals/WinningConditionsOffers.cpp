@@ -25,7 +25,8 @@ void WinningConditions::CheckAddMovesTime() {
 Routine WinningConditions::PopUpCheck(Limit t) {
     Log::info("-----PopUpCheck---");
     co_await seconds(stopDelay);
-    if (isGameOver) co_return;
+    // A swap made in the last moment, or a merge that is counted late, may still win: the next check judges that.
+    if (isGameOver || !boardIsSettled() || goalsMet()) co_return;
     isGameOver = isoutofMovesAndTime = true;
     Log::info("POPUPCHEK RUNN");
     if (onMouseDownFun::EndCLick) co_return;
@@ -35,6 +36,7 @@ Routine WinningConditions::PopUpCheck(Limit t) {
     if (t == Limit::Moves) {
         PopUpNavigator::obj->showNoMovesPop();
     } else {
+        Log::info("GOT IN TIME BASE>>>>>>>>>>>>>>>>>>>");
         PopUpNavigator::obj->showNoTimePop();
     }
 }
@@ -57,13 +59,14 @@ bool WinningConditions::TIME_GAMECONTINUE() {
 
 void WinningConditions::AddExtraTime(int secs) {
     timeKeeper = TimeGiven - static_cast<float>(secs);
+    showSeconds(secondsLeft());
 }
 
 void WinningConditions::resume(const char* event) {
     GameManager::gamePaused = isGameOver = isoutofMovesAndTime = false;
     // The board does not shuffle while an offer is up, so it has to look for a move again.
     gm->notifyBoardHasChanged();
-    startChecks();
+    restartChecks();
     ListenerClass::sendEventTypeOf(event, true);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "board/DruskLevelParserXML.h"
@@ -13,17 +14,15 @@ namespace {
 
 using Kind = Goal::Kind;
 
-/// Where the panel stands so that one to five slots are centred.
 constexpr std::array panelXForSlots{5.6f, 4.3f, 3.f, 1.38f, 0.f};
 constexpr float panelY = -0.04f;
-constexpr Vec3 iconInSlot{0, -3.55f, 0};
-constexpr Vec3 countInSlot{1, -4.95f, 0};
 constexpr Vec3 outOfSight{200, -1000, 0};
 
 constexpr float swayAngle = 6;
 constexpr float swayTime = 1;
 constexpr Vec3 pulseScale{1.3f};
 constexpr float pulseTime = 0.8f;
+constexpr float nearlyAtRest = 1.03f;
 
 float iconSize(Kind kind) {
     switch (kind) {
@@ -36,19 +35,16 @@ float iconSize(Kind kind) {
     }
 }
 
-/// Centres the slots in use. More than five shrink into the room of five.
-void centre(SceneObject& panel, const std::vector<Ref<SceneObject>>& boards, std::size_t used) {
-    if (used <= panelXForSlots.size()) {
-        panel.localPosition = {panelXForSlots[used - 1], panelY, 0};
-        return;
-    }
-    const float shrink = static_cast<float>(panelXForSlots.size()) / static_cast<float>(used);
-    const float middle = (boards[0]->localPosition.x + boards[used - 1]->localPosition.x) / 2;
-    panel.localScale = Vec3{shrink};
-    panel.localPosition = {-middle * shrink, panelY, 0};
+void logGoal(Kind kind) {
+    if (kind == Kind::Rock || kind == Kind::Lock || kind == Kind::Frost) Log::info("show rocks");
+    if (kind == Kind::Merge) Log::info("this is char game");
 }
 
 }  // namespace
+
+Vec3 WinningConditions::panelPlace(std::size_t slots) {
+    return {panelXForSlots[std::clamp<std::size_t>(slots, 1, panelXForSlots.size()) - 1], panelY, 0};
+}
 
 void WinningConditions::setUpTypes() {
     for (SceneObject* board : CollectObjBoards) board->setActive(false);
@@ -59,15 +55,8 @@ void WinningConditions::setUpTypes() {
 
     const std::vector<Goal> goals = Goal::listFor(*this, *gm);
     const std::size_t used = std::min(goals.size(), CollectObjBoards.size());
-    if (used == 0) {
-        if (scoreTag && scoreTagAlone) {
-            scoreTag->setParent(scoreTagAlone, /*keepWorldPlace=*/false);
-            scoreTag->localPosition = Vec3{0};
-        }
-        return;
-    }
-
-    centre(*placeholderPanel, CollectObjBoards, used);
+    if (arrangeSlots) arrangeSlots(goals);
+    if (used > 0) placeholderPanel->localPosition = panelPlace(used);
     for (std::size_t slot = 0; slot < used; ++slot) {
         CollectObjBoards[slot]->setActive(true);
         addToPanel(goals[slot], CollectObjBoards[slot]->localPosition);
@@ -82,6 +71,7 @@ void WinningConditions::addToPanel(const Goal& goal, Vec3 slot) {
     if (goal.kind == Kind::Colour || goal.kind == Kind::Bear || goal.kind == Kind::Treasure) TargetRef.push_back(icon);
     if (goal.kind == Kind::Treasure) treasurepos = icon.position();
     if (goal.kind == Kind::Merge) icon.name = "mergeZovric";
+    logGoal(goal.kind);
 
     Ref<Label>& count = panelTextOf(goal);
     const bool comesWithScene = goal.kind == Kind::Treasure || goal.kind == Kind::Merge;
@@ -120,6 +110,8 @@ void WinningConditions::TimeNMoveAnim2() {
 }
 
 void WinningConditions::pulse(Label& count, void (WinningConditions::*afterwards)()) {
+    // Checks may come faster than a pulse, and starting it over each time would leave the count swollen.
+    if (count.object().localScale.x > nearlyAtRest) return;
     Tween::scaleTo(count.object(), pulseScale, {.time = pulseTime, .onComplete = {this, afterwards}});
 }
 

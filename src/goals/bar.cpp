@@ -25,8 +25,8 @@ void bar::start() {
 void bar::showStar(int star) {
     if (RPlayer::obj) RPlayer::obj->PlayClip(GeneralClip::BarStar);
     StarCount = star + 1;
-    Tween::scaleTo(*Stars[star], BeforeScaleval,
-                   {.time = popTime, .onComplete = {this, [this, star] { landStar(star); }}});
+    constexpr std::array landings{&bar::OneStar, &bar::TwoStar, &bar::ThreeStar};
+    Tween::scaleTo(*Stars[star], BeforeScaleval, {.time = popTime, .onComplete = {this, landings[star]}});
 }
 
 void bar::landStar(int star) {

@@ -33,7 +33,11 @@ public:
 private:
     void start() override;
     void showStar(int star);
+    void OneStar() { landStar(0); }
+    void TwoStar() { landStar(1); }
+    void ThreeStar() { landStar(2); }
     void landStar(int star);
+    /// Flashes behind the star that landed last.
     void YellowCir();
 
     int index = 0;  ///< The star that landed last.

@@ -110,6 +110,8 @@ void openLivesPage() {
 }
 
 void closeChallenges() {
+    // Pressed while the list was shrinking away: the chosen challenge's board is up by now, and the mode is its own.
+    if (TargetBoard::obj && TargetBoard::obj->isOpen()) return;
     LController::ChallengeMode = false;
     tell(TargetBoard::obj, &TargetBoard::HideChallengeMode);
 }

@@ -84,6 +84,8 @@ void TargetBoard::ShowElements(int no) {
     }
 
     LevelNo = no;
+    // A board that comes back after the booster panel may find that a close button has cleared the mode meanwhile.
+    LController::ChallengeMode = no > LoadThisLevel::challengeOffset;
     showBackdropBehindPanel(backdropFadeIn);
     placeSettingsButton(settingsDepthWhileOpen);
     TargetBoardAnim();

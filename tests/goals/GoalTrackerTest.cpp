@@ -26,6 +26,7 @@ const GoalCase goalCases[] = {
     {"Bear", "? ? ? ? \n ? ? 0 ? \n 0 0 ? I", {}, &WinningConditions::BearCountText},
     {"Treasure", "? ? ? ? \n $ ? 0 ? \n 0 0 ? ?", {{"treasures", "1_1"}}, &WinningConditions::treasureText},
     {"Character", "? ? ? ? \n ? ? ? ? \n ? ? 0 ? \n 0c 0 ? ?", {{"charCheck", "1"}}, &WinningConditions::CharText},
+    {"Merge", "? ? ? ? \n ? ? 10 ? \n 10 10 ? 10", {{"meregethings", "1"}}, &WinningConditions::MergeText},
 };
 
 TEST_P(EachGoal, HoldsTheLevelOpenUntilItIsMetAndWinsEvenOnTheLastMove) {
@@ -65,6 +66,24 @@ TEST_F(GoalTracker, ColoursCountDownAtOnceAndAllOfThemAreNeeded) {
     EXPECT_FALSE(WinningConditions::islevelfinish);
     ++gm().matchCount[5];
     EXPECT_TRUE(waitUntil([] { return WinningConditions::islevelfinish; }, 3));
+}
+
+TEST_F(GoalTracker, ARescueIsWonByFreeingTheAnimalAndNotByItsColourCounts) {
+    start("?S ? ? ? \n ? ? 0 ? \n 0 0 ? ?", {.level = {{"score", "1000X"}, {"collecttarget", "9_9_9_9_9_9"}}});
+    Scenes::find("fh")->localScale.x = 0.03f;  // three treats short of free
+    wait(4);
+    ASSERT_FALSE(WinningConditions::islevelfinish);
+
+    match();
+    EXPECT_TRUE(waitUntil([] { return WinningConditions::islevelfinish; }, 10));
+}
+
+TEST_F(GoalTracker, AGoalMetJustAfterTheMovesRanOutWinsWithoutAnOffer) {
+    start(oneMatch, {.level = {{"moves", "1"}}});
+    match();
+    ASSERT_TRUE(waitUntil([] { return tracker().bmovesdone; }));
+    gm().score = tracker().scoreToReach;
+    EXPECT_TRUE(appears("LC_Next"));
 }
 
 TEST_F(GoalTracker, ATreasureTooManyStillMeetsTheGoal) {

@@ -35,6 +35,7 @@ public:
 
 TEST_F(LevelEnd, EachMoveLeftBecomesASpecialThatIsFired) {
     start(oneMatch, {.level = {{"score", "10"}, {"moves", "7"}}});
+    tracker().movesPerSpecial = 1;
     gm().score = 10;
     EXPECT_THAT(countdownOf(*tracker().movesText), testing::ElementsAre("7", "6", "5", "4", "3", "2", "1", "0"));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "convert"), 7);
@@ -46,7 +47,7 @@ TEST_F(LevelEnd, EveryFiveSecondsLeftBecomeASpecialAndSoDoesTheRemainder) {
     start(oneMatch, {.level = {{"score", "10"}, {"timebase", "23"}}});
     GameManager::gamePaused = true;
     tracker().timeKeeper = 0;
-    tracker().timeText->text = "23";
+    tracker().secondsPerSpecial = 5;
     gm().score = 10;
     EXPECT_THAT(countdownOf(*tracker().timeText), testing::ElementsAre("23", "18", "13", "8", "3", "0"));
 }
@@ -103,7 +104,7 @@ TEST_F(LevelEnd, AChallengePaysOnceAWinAndKeepsItsBestScoreWhateverItsNumber) {
     const std::string stars = Prefs::getString("levelstarsdata_87");
     Prefs::setInt("levelsUnlockDaillyChallenge", 25);
     for (const auto& [challenge, reward] : {std::pair{10, 50}, {25, 100}}) {
-        LController::ChallengeMode = challenge == 10;  // a late press on a close button can clear it
+        LController::ChallengeMode = true;
         const int before = coins();
         winLevel(999 + challenge, 777);
         EXPECT_FALSE(isShown("LC_Next"));

@@ -134,6 +134,18 @@ TEST_F(MapPages, TheChallengeListOpensOnlyUnlockedChallenges) {
     EXPECT_TRUE(mapScrolls());
 }
 
+TEST_F(MapPages, ALatePressOnTheListsCloseButtonDoesNotTurnAChallengeIntoAMapLevel) {
+    openMap(1);
+    tap("DailyChallenge");
+    tap("DCLevel1");
+    ASSERT_TRUE(waitUntil([] { return LController::ChallengeMode; }));
+    wait(0.3f);
+    Player::tapAt(Player::reachable("ChallengeClose").at(0).point);
+    Player::until("TR_Play");
+    EXPECT_TRUE(LController::ChallengeMode);
+    EXPECT_FALSE(LController::isEnabled) << "the map woke up behind the board";
+}
+
 TEST_F(MapPages, EveryPageGivesTheMapBackWhenItCloses) {
     openMap(1);
     const std::vector<std::vector<const char*>> visits{{"Setting_Btn", "Setting_Close"},

@@ -75,14 +75,6 @@ TEST_F(Characters, OnARescueLevelTheMascotMakesWayAndMatchesHurtTheBear) {
     EXPECT_EQ(gm().Fox_txt_health->text, "97%");
 }
 
-TEST_F(Characters, TheRescueNoticeShowsTheTreatThatTheBoardDrewByLot) {
-    for (int level = 0; level < 4; ++level) {
-        start("?S ? ?\n? ? ?\n? ? ?", {.level = {{"collecttarget", "1"}}});
-        EXPECT_EQ(Scenes::find("GoalTreat")->get<SpriteRenderer>()->sprite.name(),
-                  KelmUtils::wc->TargetRef.at(0)->get<SpriteRenderer>()->sprite.name());
-    }
-}
-
 TEST_F(Characters, TheFreedCubStaysFreeAndTheNextLevelsAnimalIsAsLively) {
     startRescueLevel();
     holdGravity();

@@ -14,6 +14,7 @@
 #include "board/PieceTracker.h"
 #include "goals/WinningConditions.h"
 #include "metagame/LController.h"
+#include "metagame/LoadThisLevel.h"
 #include "platform/GameTime.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -58,7 +59,9 @@ bool isOnUsableMap() {
            !WinningConditions::Maxlevelplayed && Player::canReach("Setting_Btn");
 }
 
-bool isInPlay() { return KelmUtils::gm && KelmUtils::gm->gameState == GameState::GameActive; }
+bool isInPlay() {
+    return KelmUtils::gm && KelmUtils::gm->gameState == GameState::GameActive;
+}
 
 class Monkey final {
 public:
@@ -83,6 +86,8 @@ public:
         while (GameTime::now() < minutes * 60) {
             (this->*pickDeed())();
             sandbox_.checkLog();
+            if (isInPlay() && LController::ChallengeMode != (LoadThisLevel::lvlnum > LoadThisLevel::challengeOffset))
+                throw PlaytestFailure("the challenge mode does not fit the level being played");
             progress = Progress::storedAfter(progress);
         }
     } catch (const PlaytestFailure& failure) {

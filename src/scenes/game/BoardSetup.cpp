@@ -56,7 +56,7 @@ void addBoard(GameScene& scene) {
     tune(scene.gm);
     scene.gm.pieceManager = addPieceKinds(scene.root);
     scene.gm.panelManager = addPanelKinds(scene.root);
-    scene.board.add<WinningConditions>().isMaxMovesGame = true;
+    scene.board.add<WinningConditions>();
     layFloor(scene.board.add<VisualManager>());
     addLayout(scene);
     addBoardEffects(scene.board);

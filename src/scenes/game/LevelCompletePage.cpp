@@ -109,7 +109,7 @@ void addRatingPopUp(const Ui& root, LcAnim& lc) {
     const Ui popUp = root.group("RatingPopup", {}, -2).hidden();
     popUp.backdrop();
     const Ui card = popUp.dialog("Having fun?", {0, 0}, {860, 560});
-    card.text("Would you like to rate Crumbleton?", {0, 50}, 52);
+    card.text("Would you like to rate Crumbleton?", {0, 50}, 54, 620);
     card.button("Rating_No", "Not now", {-190, -130}, Glaze::Pink, {350, 136});
     card.button("Rating_Yes", "Rate", {190, -130}, Glaze::Green, {350, 136});
     lc.RatingPopup = popUp;

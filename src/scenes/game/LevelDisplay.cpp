@@ -25,6 +25,11 @@ void dressTreasureArrow(SceneObject& arrow) {
 
 void tune(WinningConditions& tracker, SceneObject& root) {
     tracker.isMaxMovesGame = true;
+    // A win, a treasure on its goal and the last move are noticed while the player still looks at them.
+    tracker.checkSpeed = 0.25f;
+    // Each bonus special takes about a second to make and fire, and the bonus cannot be skipped.
+    tracker.movesPerSpecial = 2;
+    tracker.secondsPerSpecial = 10;
     for (int column = 0; column < widestBoard; ++column) tracker.treasureGoal.push_back({column, 0});
     tracker.TreasureArrowHolder = root.addChild("TreasureArrows");
     tracker.TreassurePickUp = {"TreasureArrow", dressTreasureArrow};

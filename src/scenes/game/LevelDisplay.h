@@ -14,6 +14,7 @@ void addLevelDisplay(GameScene& scene);
 
 // Its parts, a source file each. `screen` is at the middle of the screen, at the depth that the part needs.
 void addHud(const Ui& screen, WinningConditions& tracker, VisualManager& texts);
+void addGoalCard(const Ui& screen, WinningConditions& tracker, VisualManager& texts);
 void addScoreBar(const Ui& screen, VisualManager& texts);
 void addComboBanners(const Ui& screen, VisualManager& texts);
 void addShuffleBox(const Ui& screen, WinningConditions& tracker);

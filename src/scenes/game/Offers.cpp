@@ -54,7 +54,9 @@ void addOffers(const Ui& screen, PopUpNavigator& navigator) {
                                            WinningConditions::extraSeconds, StoreManager::time_amt, "Time_keepmoving"});
 
     // No button leads here, since a level cannot be skipped.
-    const Ui skip = screen.dialog("Skip level", {0, 0}, {820, 460}, "Skip_Level_No").named("SkipLevelBg").hidden();
-    skip.text("Every level has to be baked by hand.", {0, -20}, 52, 620);
+    const Ui skip = screen.group("SkipLevelBg").hidden();
+    skip.backdrop();  // the offer takes its own away with it
+    const Ui card = skip.dialog("Skip level", {0, 0}, {820, 460}, "Skip_Level_No");
+    card.text("Every level has to be baked by hand.", {0, -20}, 52, 620);
     navigator.SkipLevelBg = skip;
 }

@@ -7,9 +7,8 @@ namespace {
 constexpr Vec2 pausePlace{-444, -724};
 constexpr float buttonSize = 136;
 
-// The click dispatch sends the pause button to this depth whenever the fly-out closes, far behind the background. Its
-// picture hangs that much nearer.
-constexpr float restingDepth = 49;
+// The pause button rests behind the background, so its picture hangs that much nearer.
+constexpr float restingDepth = PopUpNavigator::restingButtonDepth;
 
 // The navigator spaces the buttons about two units apart, starting from this height.
 constexpr float foldedY = -3.94f;

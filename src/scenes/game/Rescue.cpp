@@ -1,9 +1,6 @@
-#include <algorithm>
 #include <array>
 
-#include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
-#include "goals/GoalTreats.h"
 #include "platform/animation/Animator.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
@@ -169,24 +166,11 @@ Label& addHealthBar(const Ui& notice, Vec2 at, Vec2 size) {
     return notice.title("100%", at + Vec2{8, 1}, 32).label();
 }
 
-/// "Match (the level's treats) to free the fox!" and the bear's health. Its pivot is its right end.
+/// The bear's health, on a pill beside him. The goal card says how to bring it down.
 Ui addNotice(const Ui& corner, GameManager& gm) {
-    constexpr float treatWidth = 48;
-    const auto treatCount =
-        std::ranges::count_if(DruskLevelParserXML::currentLevelVo.collectTargets, [](int count) { return count > 0; });
-    const float treatsWidth = treatWidth * static_cast<float>(treatCount);
-    const float width = 630 + treatsWidth, treatsLeft = -508 - treatsWidth;
-
-    const Ui notice = corner.group("Notice", {340, -603});
-    notice.strip("ui/pill", {-width / 2, 0}, {width, 64});
-    notice.heading("Match", {treatsLeft - 54, 2}, 32, Palette::cream).noWiderThan(98);
-    auto& treats = notice->add<GoalTreats>().pictures;
-    for (int i = 0; i < treatCount; ++i) {
-        const float x = treatsLeft + treatWidth * (static_cast<float>(i) + 0.5f);
-        treats.push_back(notice.picture("pieces/plain_0", {x, 2}, treatWidth).named("GoalTreat").renderer());
-    }
-    notice.heading("to free the fox!", {-378, 2}, 32, Palette::cream).noWiderThan(245);
-    gm.Fox_txt_health = addHealthBar(notice, {-108, 2}, {180, 40});
+    const Ui notice = corner.group("Notice", {160, -603});
+    notice.strip("ui/pill", {0, 0}, {360, 64});
+    gm.Fox_txt_health = addHealthBar(notice, {26, 2}, {272, 40});
     return notice;
 }
 

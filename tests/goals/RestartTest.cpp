@@ -1,0 +1,36 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Device.h"
+#include "support/PlatformTest.h"
+
+namespace {
+
+class Restart : public PlatformTest {
+public:
+    /// Plays the script in a process of its own, on the saves that the last one left. Returns the state it ends in.
+    static nlohmann::json sitting(const std::string& script) {
+        const std::string folder = Device::dataFolder();
+        std::ofstream(folder + "/sitting.play") << script << "\nstate\n";
+        const std::string command =
+            fmt::format("'{0}' --data '{1}/saves' run '{1}/sitting.play' > '{1}/state.json'", PLAYTEST_PROGRAM, folder);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return nlohmann::json::parse(std::ifstream(folder + "/state.json"));
+    }
+};
+
+TEST_F(Restart, KeepsTheStarsTheBestScoreAndTheUnlockedLevel) {
+    // The game is shut on the level-complete page, without going back to the map.
+    const auto won = sitting("tap Menu_Play \n tap Level1 \n tap TR_Play \n bot \n until LC_Next")["prefs"];
+    ASSERT_THAT(won.at("levelstarsdata_87").get<std::string>(), testing::MatchesRegex("[123]0+"));
+
+    const auto later = sitting("tap Menu_Play \n tap Level2 \n until TR_Play \n expect /texts \"Level 2\"")["prefs"];
+    for (const char* key : {"levelstarsdata_87", "HighScore", "levelsUnlock_87"})
+        EXPECT_EQ(later.at(key), won.at(key)) << key;
+}
+
+}  // namespace
