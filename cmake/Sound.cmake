@@ -26,6 +26,3 @@ foreach(score IN LISTS scores)
     list(APPEND rendered_sounds ${sound_folder}/${name}.wav)
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${rendered_sounds})
-
-add_test(NAME Sound.SlowEveryScoreIsLevelledAndTunesLoop
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/sound/measure.sh ${score_folder} ${sound_folder})

@@ -6,7 +6,6 @@
 #include "board/CustomAnimations.h"
 #include "board/KelmRelay.h"
 #include "board/PieceTracker.h"
-#include "metagame/BoosterStrip.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
 #include "pieces/Zov_charpiece.h"
@@ -119,9 +118,7 @@ void GameManager::spendFreeSwitch() {
 }
 
 void GameManager::commonCodeForPowerUps() {
-    if (BoosterStrip::obj) BoosterStrip::obj->HiLightDownToNorm();
-    ExtraPack::updatePowerpackText();
-    Extrapack_btns::clearSelections();
+    Extrapack_btns::commonCodeForPowerUps();
 }
 
 void GameManager::playerMadeAMove() {

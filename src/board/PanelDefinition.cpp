@@ -11,7 +11,6 @@
 #include "platform/Log.h"
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tween.h"
 #include "services/ListenerClass.h"
 #include "services/StoreManager.h"
 #include "services/VoskEvents.h"
@@ -19,8 +18,6 @@
 namespace {
 
 constexpr float lollipopStrikeDelay = 0.8f;
-constexpr float lollipopGrowTime = 0.5f;
-constexpr float lollipopScale = 2;
 
 struct PanelGoal {
     int code;
@@ -101,9 +98,5 @@ void PanelDefinition::splashPanel(BoardPanel& bp) {
 }
 
 void PanelDefinition::lollyPopAnim(Vec3 pannelposi) {
-    SceneObject& lollipop = *BoosterStrip::obj->lolipopanim;
-    lollipop.setActive(true);
-    lollipop.localScale = Vec3{1};
-    Tween::scaleTo(lollipop, Axes::onlyXY(lollipopScale, lollipopScale), {.time = lollipopGrowTime});
-    lollipop.setPosition(pannelposi);
+    BoosterStrip::obj->swingLollipopAt(pannelposi);
 }

@@ -55,7 +55,7 @@ public:
 
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
 
-    /// Swings the strip's lollipop at that place, be it over a panel or a piece.
+    /// Swings the strip's lollipop at that place.
     static void lollyPopAnim(Vec3 pannelposi);
 
 protected:

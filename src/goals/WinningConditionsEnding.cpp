@@ -213,7 +213,8 @@ void WinningConditions::finish(bool lost) {
         if (pages) pages->ShowLevelFail();
         return;
     }
-    gm->audioScript->toggleBGM();
+    // A track that ran out during the bonus must not be started again under the page's own tune.
+    if (gm->audioScript->bgmPlayer->isPlaying()) gm->audioScript->toggleBGM();
     if (pages) pages->ShowLeveComplete();
     unlockNextLevel();
 }

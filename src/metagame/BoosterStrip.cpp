@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float lockedOpacity = 0.3f;
+constexpr float lollipopScale = 2, lollipopGrowTime = 0.5f;
 constexpr int boxCount = powerOffers.size();
 
 void show(SceneObject* object, bool shown) {
@@ -35,7 +36,8 @@ BoosterStrip::Slot BoosterStrip::slot(int index) {
 }
 
 Ref<SceneObject>& BoosterStrip::boxPicture(int no) {
-    return *std::array{&disp_bx_loly, &disp_bx_magic, &disp_bx_chacoplus, &disp_bx_freeswitch, &disp_bx_grid}.at(no - 1);
+    return *std::array{&disp_bx_loly, &disp_bx_magic, &disp_bx_chacoplus, &disp_bx_freeswitch, &disp_bx_grid}.at(no -
+                                                                                                                 1);
 }
 
 void BoosterStrip::wake() {
@@ -70,6 +72,15 @@ void BoosterStrip::HiLightDownToNorm() {
 void BoosterStrip::HiLightIcon(std::string_view pwr) {
     Log::info("LOLY HIGHLIGHTING>>>{}", pwr);
     if (const std::optional<int> index = StoreManager::powerSlotOf(pwr)) show(slot(*index).highlight, true);
+}
+
+void BoosterStrip::swingLollipopAt(Vec3 position) {
+    // The shrinking that follows the last strike may be still to come.
+    Tween::stop(*lolipopanim);
+    lolipopanim->setActive(true);
+    lolipopanim->setPosition(position);
+    lolipopanim->localScale = Vec3{1};
+    Tween::scaleTo(*lolipopanim, Axes::onlyXY(lollipopScale, lollipopScale), {.time = lollipopGrowTime});
 }
 
 void BoosterStrip::ShowPurchaseConform(int no) {

@@ -36,7 +36,10 @@ public:
 
     /// The fields above that belong to one slot.
     struct Slot {
-        Ref<SceneObject>&lockedLook, &countText, &icon, &highlight;
+        Ref<SceneObject>& lockedLook;
+        Ref<SceneObject>& countText;
+        Ref<SceneObject>& icon;
+        Ref<SceneObject>& highlight;
         bool& usable;
     };
     Slot slot(int index);
@@ -45,6 +48,8 @@ public:
 
     void HiLightDownToNorm();
     void HiLightIcon(std::string_view pwr);
+    /// Only the show: the board does the damage.
+    void swingLollipopAt(Vec3 position);
 
     /// Pauses the level and opens the buy box of that number.
     void ShowPurchaseConform(int no);

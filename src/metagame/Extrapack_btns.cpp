@@ -1,5 +1,7 @@
 #include "metagame/Extrapack_btns.h"
 
+#include <utility>
+
 #include "goals/WinningConditions.h"
 #include "metagame/BoosterLockPopup.h"
 #include "metagame/BoosterStrip.h"
@@ -48,6 +50,8 @@ void Extrapack_btns::onClick() {
     const std::optional<int> slot = StoreManager::powerSlotOf(selectedPowerIs);
     if (!slot) return;
     if (RPlayer::obj) RPlayer::obj->PlayClip(GeneralClip::Button);
+    // Any tap puts out the mittens' highlight, and a swap must not spend them unseen.
+    if (std::exchange(ExtraPack::Switchfreely, false)) Log::info("Free Switch Deactivated..");
 
     const PowerOffer* offer = powerOfferFor(*slot);
     if (!BoosterStrip::obj->slot(*slot).usable) {
@@ -66,16 +70,20 @@ void Extrapack_btns::onClick() {
 void Extrapack_btns::toggle(int slot) {
     const bool wasSelected = clickcount[slot] != 0;
     clearSelections();
-    if (!wasSelected) {
+    if (wasSelected) {
+        selectedPowerIs = noPower;
+    } else {
         clickcount[slot] = 1;
         BoosterStrip::obj->HiLightIcon(selectedPowerIs);
-        return;
     }
-    selectedPowerIs = noPower;
-    if (slot == PowerSlot::FreeSwitch) {
-        ExtraPack::Switchfreely = false;
-        Log::info("Free Switch Deactivated..");
-    }
+}
+
+bool Extrapack_btns::isChoicePending() {
+    const std::optional<int> slot = StoreManager::powerSlotOf(selectedPowerIs);
+    if (!slot || !BoosterStrip::obj) return false;
+    // Armed mittens stay lit until their swap, but have done with the key.
+    const bool isInHand = clickcount[*slot] != 0 && !ExtraPack::Switchfreely;
+    return isInHand || BoosterStrip::obj->buyConformBox->isActive();
 }
 
 void Extrapack_btns::ConformPurchasesBooster() {

@@ -24,6 +24,8 @@ public:
     static void clearSelections();
     /// The same, with the counts shown afresh.
     static void commonCodeForPowerUps();
+    /// Whether the selected key is yet to be used or bought, rather than left over from a power that has been used.
+    static bool isChoicePending();
 
 private:
     void start() override;

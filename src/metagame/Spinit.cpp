@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "metagame/Calc.h"
 #include "metagame/Dailynew.h"
@@ -21,17 +22,28 @@ namespace {
 constexpr float slowestStart = 5, fastestStart = 9, topSpeed = 14;
 constexpr float acceleration = 0.175f, friction = 0.0552f;
 
+// Stored with the bet and removed with the payout, so that a game closed in mid-spin pays when it next opens the map.
+constexpr const char* winningsOwedKey = "SpinWinningsOwed";
+
 constexpr int mostSpinsCounted = 10;
 constexpr float betLockTime = 0.5f;
 constexpr float dimmedOpacity = 0.35f;
 
-bool betCanChange() { return Spinit::raisemoney && Spinit::spincount != 0; }
-
-void write(const SceneObject* holder, std::string text) {
-    if (auto* label = holder ? holder->get<Label>() : nullptr) label->text = std::move(text);
+bool betCanChange() {
+    return Spinit::raisemoney && Spinit::spincount != 0;
 }
 
-std::string decimal(float number) { return fmt::format("{:.7g}", number); }
+/// Returns the new total.
+int payWinnings(int coins) {
+    const int total = StoreManager::SHOWCOINS() + coins;
+    StoreManager::SaveCoins(total);
+    Prefs::remove(winningsOwedKey);
+    return total;
+}
+
+std::string decimal(float number) {
+    return fmt::format("{:.7g}", number);
+}
 
 void play(int clip) {
     if (RPlayer::obj) RPlayer::obj->PlaySource5Clip(clip, 0);
@@ -43,27 +55,32 @@ void Spinit::stepBet(int steps) {
     if (betCanChange()) betAmount += steps * betIncrement;
 }
 
-void Spinit::checkhours() { Prefs::setInt(spinCountKey, 0); }
+void Spinit::checkhours() {
+    Prefs::setInt(spinCountKey, 0);
+}
 
 void Spinit::initall() {
     raisemoney = true;
     betAmount = 0;
     rott = State::Idle;
     SpinWheel->localRotation = Vec3{0};
+    if (Prefs::has(winningsOwedKey)) payWinnings(std::max(Prefs::getInt(winningsOwedKey), 0));
     totalmoney = StoreManager::SHOWCOINS();
     followSpinCount();
-    write(TotalMoney, std::to_string(totalmoney));
-    write(GetNo, "?");
-    write(GetCoins, " ??");
+    showOpenResult();
     if (fireworks) fireworks->setActive(false);
 }
 
 void Spinit::onPointerDown() {
     if (spincount == 0) object().parent()->sendMessage(Dailynew::newPeriodMessage);
     if (rott == State::Idle) takeBet();
-    write(TotalMoney, std::to_string(totalmoney));
-    write(GetNo, "?");
-    write(GetCoins, " ??");
+    showOpenResult();
+}
+
+void Spinit::showOpenResult() {
+    TotalMoney->setNumber(totalmoney);
+    GetNo->text = "?";
+    GetCoins->text = " ??";
 }
 
 void Spinit::takeBet() {
@@ -83,6 +100,7 @@ void Spinit::takeBet() {
     Prefs::setInt(spinCountKey, spincount);
     speed = Random::range(slowestStart, fastestStart);
     rott = State::SpeedingUp;
+    Prefs::setInt(winningsOwedKey, foreseeWinnings());
     if (fireworks) fireworks->setActive(false);
 }
 
@@ -103,14 +121,14 @@ void Spinit::update() {
 // The bet has been taken, so a spin that is cut short runs to its end at once and pays.
 void Spinit::onDisable() {
     if (rott == State::Idle || !SpinWheel || !Calc::obj) return;
-    while (speed > 0) turnOneFrame();
+    runToTheEnd();
     payOut();
 }
 
 void Spinit::followSpinCount() {
     spincount = std::max(Prefs::getInt(spinCountKey), 0);
     betAmount = spincount == 0 ? 0 : std::clamp(betAmount, minbetamt, maxbetamt);
-    write(BetAmount, spincount == 0 ? "Free" : std::to_string(betAmount));
+    BetAmount->text = spincount == 0 ? "Free" : std::to_string(betAmount);
     if (betButtons) betButtons->opacity = betCanChange() ? 1 : dimmedOpacity;
 }
 
@@ -128,15 +146,27 @@ void Spinit::turnOneFrame() {
     angle = std::fmod(angle, 360.f);
 }
 
+void Spinit::runToTheEnd() {
+    while (speed > 0) turnOneFrame();
+}
+
+// Nothing is left to chance once the wheel has its speed, so the spin can be played through and taken back.
+int Spinit::foreseeWinnings() {
+    const auto start = std::tuple(SpinWheel->localRotation, speed, rott);
+    runToTheEnd();
+    const float won = Calc::obj->getvalues() * static_cast<float>(stake_);
+    std::tie(SpinWheel->localRotation, speed, rott) = start;
+    return static_cast<int>(won);
+}
+
 void Spinit::payOut() {
     rott = State::Idle;
     speed = 0;
     multimoney = Calc::obj->getvalues();
     const float won = multimoney * static_cast<float>(stake_);
-    totalmoney = StoreManager::SHOWCOINS() + static_cast<int>(won);
-    StoreManager::SaveCoins(totalmoney);
-    write(GetCoins, won == 0 ? "000" : " " + decimal(won));
-    write(GetNo, decimal(multimoney));
-    write(TotalMoney, std::to_string(totalmoney));
+    totalmoney = payWinnings(static_cast<int>(won));
+    GetCoins->text = won == 0 ? "000" : " " + decimal(won);
+    GetNo->text = decimal(multimoney);
+    TotalMoney->setNumber(totalmoney);
     callAfter(betLockTime, &Spinit::changebet);
 }

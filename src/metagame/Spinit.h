@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class Label;
+
 /// The wheel's spin button: takes the bet, turns the wheel, and pays the bet times the sector it stops on.
 /// The first spin of each period (see `Dailynew`, on the parent object) is free and plays for the lowest bet.
 class Spinit final : public Component {
@@ -20,8 +22,8 @@ public:
     static inline bool raisemoney = false;
 
     Ref<SceneObject> SpinWheel;
-    /// Objects that carry a label: the bet, the coins held, the multiplier won and the coins won.
-    Ref<SceneObject> BetAmount, TotalMoney, GetNo, GetCoins;
+    /// The bet, the coins held, the multiplier won and the coins won.
+    Ref<Label> BetAmount, TotalMoney, GetNo, GetCoins;
     /// Optional: shown when a spin wins more than its bet.
     Ref<SceneObject> fireworks;
     /// Optional: dimmed while the bet cannot be changed.
@@ -51,8 +53,11 @@ private:
     void onPointerDown() override;
 
     void takeBet();
+    void showOpenResult();
     void followSpinCount();
     void turnOneFrame();
+    void runToTheEnd();
+    int foreseeWinnings();
     void payOut();
 
     /// What the running spin plays for; the bet on show drops to nothing when a period ends in mid-spin.

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* fullText = "Full";
 
-bool showsFull(int lives) { return lives == CountTimer::MAX_NO_OF_LIVES || CountTimer::livesAreEndless(); }
+bool showsFull(int lives) {
+    return lives == CountTimer::MAX_NO_OF_LIVES || CountTimer::livesAreEndless();
+}
 
 void write(const std::vector<Ref<SceneObject>>& holders, const std::string& text) {
     for (const SceneObject* holder : holders)
@@ -20,7 +22,9 @@ void write(const std::vector<Ref<SceneObject>>& holders, const std::string& text
 
 }  // namespace
 
-void UpdateLives::wake() { CountTimer::Instance().SetDefaults(); }
+void UpdateLives::wake() {
+    CountTimer::Instance().SetDefaults();
+}
 
 void UpdateLives::onEnable() {
     CountTimer::UpdateLivesText.add(this, &UpdateLives::showLives);
@@ -32,7 +36,9 @@ void UpdateLives::onDisable() {
     CountTimer::UpdateTimerTexts.remove(this);
 }
 
-void UpdateLives::showLives(int lives) { write(LivesTexts, showsFull(lives) ? fullText : std::to_string(lives)); }
+void UpdateLives::showLives(int lives) {
+    write(LivesTexts, showsFull(lives) ? fullText : std::to_string(lives));
+}
 
 void UpdateLives::showTimeLeft(int totalSeconds) {
     const int lives = StoreManager::NoOfLives;
@@ -41,5 +47,6 @@ void UpdateLives::showTimeLeft(int totalSeconds) {
     if (whileLivesAreMissing) whileLivesAreMissing->setActive(!full);
     if (!full && totalSeconds == 0) return;
     write(TimerTexts, full ? fullText : fmt::format("{:02} : {:02}", totalSeconds / 60, totalSeconds % 60));
-    write(LivesTexts, full && isGUIText ? fullText : std::to_string(lives));
+    const bool countSaysFull = CountTimer::livesAreEndless() || (full && isGUIText);
+    write(LivesTexts, countSaysFull ? fullText : std::to_string(lives));
 }

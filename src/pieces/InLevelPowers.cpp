@@ -28,7 +28,7 @@ constexpr float rocketFlightTime = 1;
 constexpr float nextColourDelay = 3;
 
 void swingLollipop(PieceTracker& /*pressed*/, Board& cell) {
-    PanelDefinition::lollyPopAnim(cell.piece->thisPiece->position());
+    BoosterStrip::obj->swingLollipopAt(cell.piece->thisPiece->position());
     TreasurePiece::collect(cell.piece);
     cell.piece->tracker()->callAfter(lollipopSwingTime, &PieceTracker::AfterLollyPopAnim);
 }
@@ -171,7 +171,8 @@ void PieceTracker::makedelay() {
 }
 
 void PieceTracker::makedelay_power() {
-    Extrapack_btns::selectedPowerIs = Extrapack_btns::noPower;
+    // The player may have turned to another power in the meantime.
+    if (!Extrapack_btns::isChoicePending()) Extrapack_btns::selectedPowerIs = Extrapack_btns::noPower;
 }
 
 void PieceTracker::AfterLollyPopAnim() {

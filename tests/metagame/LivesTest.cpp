@@ -73,6 +73,16 @@ TEST_F(Lives, ABadDateOrAClockSetBackCostsNoMoreThanOnePeriod) {
     EXPECT_EQ(stored(), 3);
 }
 
+TEST_F(Lives, EndlessLivesAreNeverLostAndReadFull) {
+    Prefs::setInt("GameLifes", 3);
+    Prefs::setInt("GivenLives", 1);
+    openScene();
+    CountTimer::Instance().DecreaseLive();
+    wait(1);
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(count->text, "Full");
+}
+
 TEST_F(Lives, AddedLivesShowAtOnce) {
     Prefs::setInt("GameLifes", 4);
     openScene();

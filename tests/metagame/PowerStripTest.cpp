@@ -4,8 +4,10 @@
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
 #include "metagame/LController.h"
+#include "metagame/PowerCatalogue.h"
 #include "platform/render/Label.h"
 #include "platform/storage/Prefs.h"
+#include "playtest/Player.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -23,6 +25,7 @@ public:
         for (int slot = 0; slot < PowerSlot::Count; ++slot) marks += test(BoosterStrip::obj->slot(slot)) ? '#' : '.';
         return marks;
     }
+    static bool reads(const std::string& text) { return std::ranges::count(Player::visibleTexts(), text) > 0; }
     static std::string usable() {
         return slotsWhere([](const auto& slot) { return slot.usable; });
     }
@@ -92,6 +95,55 @@ TEST_F(PowerStrip, EachPowerIsUsedUpAndTheNextLevelKnowsIt) {
 
     startAtUnlockedLevel(13);
     EXPECT_EQ(ExtraPack::powerPacks, std::vector<int>(PowerSlot::Count));
+}
+
+TEST_F(PowerStrip, EachPowerSaysWhenItUnlocksAndIsThenSoldAtItsPrice) {
+    StoreManager::saveBoosterArray({});
+    for (const PowerOffer& offer : powerOffers) {
+        SCOPED_TRACE(offer.name);
+        startAtUnlockedLevel(offer.unlockLevel);
+        tap(StoreManager::powerKeys[offer.slot]);
+        wait(1);
+        EXPECT_TRUE(reads(offer.name) && reads("Unlocks After Level " + std::to_string(offer.unlockLevel)));
+
+        startAtUnlockedLevel(offer.unlockLevel + 1);
+        StoreManager::SaveCoins(offer.price);
+        tap(StoreManager::powerKeys[offer.slot]);
+        tap("Boo_Conf_Yes");
+        wait(0.5f);
+        EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+    }
+    EXPECT_EQ(StoreManager::getBoosterArray(), (std::vector{3, 3, 0, 0, 3, 3, 3, 0}));
+}
+
+TEST_F(PowerStrip, PuttingAUsedPowerAwayLeavesTheNextChoiceAlone) {
+    StoreManager::saveBoosterArray({2, 0, 0, 0, 1, 1, 0, 0});
+    const auto useLollipopThenTap = [this](const char* power) {
+        startAtUnlockedLevel(13);
+        holdGravity();
+        tap("loly_pwr");
+        tapCell({1, 1});
+        ASSERT_TRUE(waitUntil([] { return lit() == "........"; }));
+        tap(power);
+        wait(2);
+    };
+    useLollipopThenTap("chocoplus_pwr");
+    EXPECT_EQ(Extrapack_btns::selectedPowerIs, "chocoplus_pwr");
+
+    useLollipopThenTap("magic_pwr");
+    StoreManager::SaveCoins(StoreManager::magicball_amt);
+    tap("Boo_Conf_Yes");
+    wait(0.5f);
+    EXPECT_EQ(ExtraPack::powerPacks[PowerSlot::MagicBall], 3);
+}
+
+TEST_F(PowerStrip, ArmedMittensAreDroppedForAnotherPower) {
+    startAtUnlockedLevel(13);
+    tap("freeSwitch_pwr");
+    tapCell({1, 1});
+    ASSERT_TRUE(ExtraPack::Switchfreely);
+    tap("loly_pwr");
+    EXPECT_FALSE(ExtraPack::Switchfreely);
 }
 
 TEST_F(PowerStrip, TheBoxSellsThreeOnceOrNothing) {

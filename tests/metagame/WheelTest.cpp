@@ -30,7 +30,7 @@ public:
         ASSERT_TRUE(waitUntil([this] { return spin->rott == Spinit::State::Idle; }));
     }
 
-    std::string bet() const { return spin->BetAmount->get<Label>()->text; }
+    std::string bet() const { return spin->BetAmount->text; }
 
     /// The multiplier that the player reads under the pointer: the one on the highest slice.
     float shownOnTop() const {
@@ -94,6 +94,25 @@ TEST_F(Wheel, ASpinIsPaidEvenWhenItsPeriodOrItsSceneEnds) {
         spinsPaid += StoreManager::SHOWCOINS() > 0 ? 1 : 0;
     }
     EXPECT_GE(spinsPaid, 3);
+}
+
+TEST_F(Wheel, AGameKilledInMidSpinPaysTheSameOnceItIsBack) {
+    spinToTheEnd();
+    int spinsWon = 0;
+    for (int round = 0; round < 5; ++round) {
+        tap("SpinBtn");
+        const auto savedInMidSpin = Prefs::all();
+        const int coinsInMidSpin = StoreManager::SHOWCOINS();
+        ASSERT_TRUE(waitUntil([this] { return spin->rott == Spinit::State::Idle; }));
+        const int coinsAfter = StoreManager::SHOWCOINS();
+        spinsWon += coinsAfter > coinsInMidSpin ? 1 : 0;
+
+        for (const auto& [key, value] : savedInMidSpin)
+            if (const int* number = std::get_if<int>(&value)) Prefs::setInt(key, *number);
+        openPage();
+        EXPECT_EQ(StoreManager::SHOWCOINS(), coinsAfter);
+    }
+    EXPECT_GT(spinsWon, 0);
 }
 
 TEST_F(Wheel, TheFreeSpinComesBackADayAfterItWasTaken) {

@@ -136,7 +136,27 @@ TEST_F(Sound, APausedLoopGoesOnInPlaceOfANewClip) {
     EXPECT_EQ(source.clip.name(), "menu");
 }
 
+TEST_F(Sound, ABackgroundLoopPlaysOnThroughAChangeOfScene) {
+    BGSoundManager::Instance().PlayAudioClip(AudioClip("button"));
+    loadScene([](SceneObject&) {});
+    wait(2);
+    const AudioSource& source = *BGSoundManager::Instance().object().get<AudioSource>();
+    EXPECT_TRUE(source.isPlaying());
+    BGSoundManager::Instance().StopPlaying();
+    EXPECT_FALSE(source.isPlaying());
+}
+
 using LevelMusic = BoardFixture;
+
+TEST_F(LevelMusic, ATuneThatEndsDuringTheBonusLeavesThePageToItsOwn) {
+    start("0 1 0\n? 0 ?\n? ? ?", {.level = {{"score", "10"}, {"moves", "1"}}});
+    wait(3);
+    swipe({1, 1}, {1, 2});
+    ASSERT_TRUE(waitUntil([] { return WinningConditions::obj->isGameOver; }));
+    gm().audioScript->bgmPlayer->stop();
+    ASSERT_TRUE(waitUntil([this] { return std::ranges::count(sounds, "level-complete") > 0; }, 60));
+    EXPECT_FALSE(gm().audioScript->bgmPlayer->isPlaying());
+}
 
 TEST_F(LevelMusic, OneTuneFollowsAnotherUntilTheLevelIsOver) {
     const auto tunesStarted = [this] {

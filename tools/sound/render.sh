@@ -20,10 +20,9 @@ measure() { sox "$work/cut.wav" -n "${@:2}" stat 2>&1 | awk -v name="$1" '$0 ~ n
 
 beats=$(setting '% loop-beats ')
 
-# abc2midi reports a bar of the wrong length and carries on, which would put a tune's voices out of step.
-# The voices of an effect may end when they like.
+# abc2midi reports a bar of the wrong length and carries on, which would put the voices out of step.
 abc2midi "$score" -o "$work/score.mid" >"$work/log"
-if grep -E "Error${beats:+|Warning}" "$work/log" >&2; then
+if grep -E 'Error|Warning' "$work/log" >&2; then
     echo "$score: mend the score" >&2
     exit 1
 fi

@@ -8,12 +8,24 @@ namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 
 // The "in" form of each family. The other two forms are its mirror images.
-float quad(float t) { return t * t; }
-float cubic(float t) { return t * t * t; }
-float sine(float t) { return 1 - std::cos(t * pi / 2); }
-float expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
-float circ(float t) { return 1 - std::sqrt(1 - t * t); }
-float elastic(float t) { return -std::exp2(10 * (t - 1)) * std::sin((t - 1.075f) * 2 * pi / 0.3f); }
+float quad(float t) {
+    return t * t;
+}
+float cubic(float t) {
+    return t * t * t;
+}
+float sine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float expo(float t) {
+    return (std::exp2(10 * t) - 1) / 1023;
+}
+float circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+float elastic(float t) {
+    return -std::exp2(10 * (t - 1)) * std::sin((t - 1.075f) * 2 * pi / 0.3f);
+}
 
 float back(float t) {
     constexpr float overshoot = 1.70158f;
@@ -29,7 +41,10 @@ float bounce(float t) {
     return x < 2.5f ? hop(2.25f, 0.25f) : hop(2.625f, 0.125f);
 }
 
-float spring(float t) { return 1 - std::exp(-6 * t) * std::cos(3.5f * pi * t); }
+// Well damped: it overshoots by a few percent only, so a long flight stays on the screen.
+float spring(float t) {
+    return 1 - std::exp(-6 * t) * std::cos(1.5f * pi * t);
+}
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 
 namespace {
 constexpr int backgroundCount = 8;
+// A little larger than the screen, so that no edge shows when the camera shakes.
+constexpr float overscan = 1.045f;
 constexpr Colour plainSky = Colour::hex(0xa9e2f9);
 }  // namespace
 
@@ -18,6 +20,7 @@ void addBackgrounds(GameScene& scene) {
     scene.camera.background = plainSky;
 
     const Ui places = Ui::inGame(scene.root).group("Backgrounds", {}, GameDepth::background);
+    places->localScale = {overscan, overscan, 1};
     auto& shown = places->add<PetAnimation>().Bgs;
     for (int number = 1; number <= backgroundCount; ++number) {
         const Ui place = places.picture(fmt::format("backgrounds/level_{}", number), {}, Ui::tallestScreen.x);

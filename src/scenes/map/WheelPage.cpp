@@ -71,9 +71,9 @@ Template firework(Vec2 at) {
 
 void addSlip(const Ui& page, Spinit& spin) {
     const Ui slip = page.panel("ui/inset", {0, -372}, {820, 196});
-    const auto column = [&](std::string heading, float x, float width) {
+    const auto column = [&](std::string heading, float x, float width) -> Label& {
         slip.heading(std::move(heading), {x, 58}, 40, Palette::crust);
-        return slip.heading("", {x, -22}, 70).noWiderThan(width);
+        return slip.heading("", {x, -22}, 70).noWiderThan(width).label();
     };
     spin.BetAmount = column("Bet", -205, 130);
     spin.GetNo = column("Times", 90, 140);
@@ -112,7 +112,7 @@ void addWheel(MapScene& scene) {
     auto& spin = button->add<Spinit>();
     spin.SpinWheel = pie;
     addSlip(page, spin);
-    spin.TotalMoney = addCoinPill(page, {-255, -606});
+    spin.TotalMoney = addCoinPill(page, {-255, -606}).label();
     page.text("One free spin every day", {0, -500}, 36, 800, Palette::crust);
 
     const Ui fireworks = page.group("Fireworks").hidden();
