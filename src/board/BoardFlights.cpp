@@ -10,7 +10,6 @@
 #include "goals/WinningConditions.h"
 #include "pieces/PerabolicPath.h"
 #include "platform/Log.h"
-#include "platform/animation/Animator.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -19,12 +18,6 @@
 #include "services/FoxAnimss.h"
 
 namespace {
-
-enum class AnimalPose { Freed = 5, Hit = 8 };
-
-void setPose(SceneObject& animal, AnimalPose pose) {
-    if (auto* animator = animal.get<Animator>()) animator->setInteger("fox_anim", static_cast<int>(pose));
-}
 
 // A pool numbers its copies with three digits.
 std::string lookName(const SceneObject& copy) {
@@ -73,7 +66,7 @@ void Board::flyToAnimal(SceneObject& spare) {
     Tween::scaleTo(spare, Vec3{0}, {.time = 0.3f, .delay = countDelay, .ease = Ease::InCubic});
     FoxAnimss::PlayHittingAnim = true;
     gm->audioScript->badMoveSoundFx.play();
-    setPose(*gm->Fox, AnimalPose::Hit);
+    FoxAnimss::mee->showClip(FoxAnimss::hitClip);
 }
 
 // The length of the bar is the count: each piece takes one percent off it.
@@ -89,7 +82,7 @@ void Board::helpAnimal() {
     if (foxNumhealth > 0) return;
 
     Tween::rotateFrom(*gm->Fox, Axes::onlyY(turnedAway), {.time = 1.9f});
-    setPose(*gm->Fox, AnimalPose::Freed);
+    FoxAnimss::mee->showClip(FoxAnimss::rescuedClip);
     FoxAnimss::StopAnimating = true;
     Log::info("fox rescued");
     DruskLevelParserXML::isanimalRescueGame = false;

@@ -1,15 +1,13 @@
 #include "metagame/GoldCoinBox.h"
 
-#include "board/DruskLevelParserXML.h"
 #include "goals/LcAnim.h"
-#include "metagame/LoadThisLevel.h"
+#include "goals/PlayedLevel.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "services/RPlayer.h"
 
 namespace {
 
-constexpr int lastSmallRewardChallenge = 10;
 constexpr float rockAngle = -20;
 constexpr float bobY = -0.33f;
 constexpr float rewardY = 4.3f;
@@ -31,8 +29,7 @@ void GoldCoinBox::start() {
 void GoldCoinBox::ShowGoldBox() {
     // Two quick presses both arrive before the closed box is gone.
     if (coinimg) return;
-    const int challenge = DruskLevelParserXML::currentLevel - LoadThisLevel::challengeOffset;
-    coinimg = challenge <= lastSmallRewardChallenge ? Coins50 : coins100;
+    coinimg = challengeNumber() <= LcAnim::lastEarlyChallenge ? Coins50 : coins100;
     TapImg->setActive(false);
     GbClose->setActive(false);
     GbOPen->setActive(true);

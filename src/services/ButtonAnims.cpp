@@ -15,19 +15,24 @@ TweenOptions halfOf(float cycleTime) {
     return {.time = cycleTime / 2, .ease = Ease::Linear, .space = Space::Local};
 }
 
-Pause untilTheWayBack(float cycleTime) { return seconds(cycleTime / 2 + restAtTheTurn); }
+Pause untilTheWayBack(float cycleTime) {
+    return seconds(cycleTime / 2 + restAtTheTurn);
+}
 
 }  // namespace
 
 void ButtonAnims::wake() {
     const float angle = target().localRotation.z;
+    // The sine is the z of the rotation as a quaternion: never more than one degree from upright.
     rotateZ = RotateEulerAngles ? angle : std::sin(glm::radians(angle) / 2);
     posY = target().localPosition.y;
     scaleOfObj = target().localScale;
     if (IsDefault) startRoutine(StartAnim(defaultWaitTime));
 }
 
-SceneObject& ButtonAnims::target() const { return TargetObj ? *TargetObj : object(); }
+SceneObject& ButtonAnims::target() const {
+    return TargetObj ? *TargetObj : object();
+}
 
 Routine ButtonAnims::StartAnim(float waitTime) {
     // A character runs this as a routine of its own, which may outlive the part.

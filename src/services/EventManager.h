@@ -60,6 +60,6 @@ private:
     void warn(const std::string& line) const;
 
     std::map<std::string, std::vector<EventListener>> listeners;
-    /// An empty object that goes when its scene does.
+    /// An empty object that goes when its scene does, which is how a change of scene is noticed.
     Ref<SceneObject> sceneMark_;
 };

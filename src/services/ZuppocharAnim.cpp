@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Vec3 outOfTheAnimalsWay{45, 0, 0};
+constexpr Vec3 offScreenOnRescueLevels{45, 0, 0};
 constexpr float homeX = 5;
 
 }  // namespace
@@ -36,7 +36,7 @@ void ZuppocharAnim::wake() {
     obj = this;
     anim = object().get<Animator>();
     if (DruskLevelParserXML::isanimalRescueGame)
-        Tween::moveTo(object(), object().localPosition + outOfTheAnimalsWay, {.time = 0.1f});
+        Tween::moveTo(object(), object().localPosition + offScreenOnRescueLevels, {.time = 0.1f});
 }
 
 void ZuppocharAnim::RandomAnim() {
@@ -54,7 +54,9 @@ void ZuppocharAnim::MoonWalkEnded() {
     Tween::moveTo(object(), Axes::onlyX(homeX), {.time = 0.5f});
 }
 
-void ZuppocharAnim::show(int clip) { anim->setInteger(clipParameter, clip); }
+void ZuppocharAnim::show(int clip) {
+    anim->setInteger(clipParameter, clip);
+}
 
 void ZuppocharAnim::showWithSound(int clip) {
     show(clip);
