@@ -61,8 +61,14 @@ void SettingPageAnim::ShowHelp() {
     // A second press finds the page closed, and must not queue the book twice.
     if (HelpCam->isActive()) return;
     AfterAnim();
+    LController::isEnabled = false;  // or a drag across the book would scroll the map behind it
     HelpCam->setActive(true);
     if (HelpManager* book = HelpManager::Instance()) book->StartHelp(helpBookPages, /*needHelpBG=*/true);
+}
+
+void SettingPageAnim::HideHelp() {
+    HideAll();
+    LController::isEnabled = true;
 }
 
 void SettingPageAnim::slideIn() {

@@ -26,7 +26,7 @@ public:
     void HideAll();
 
     void ShowHelp();
-    void HideHelp() { HideAll(); }
+    void HideHelp();
 
 private:
     void wake() override;

@@ -7,6 +7,7 @@
 #include "board/KelmRelay.h"
 #include "board/KelmUtils.h"
 #include "metagame/TargetBoard.h"
+#include "pieces/NormalPiece.h"
 #include "pieces/SpecialFive.h"
 #include "platform/Log.h"
 #include "platform/input/BoxCollider.h"
@@ -22,6 +23,7 @@ using Highlight = TutorialStep::Highlight;
 
 constexpr float highlightDepth = -3;
 constexpr float swapPairDepth = -6;
+constexpr float underItsPiece = 0.01f;
 constexpr float arrowScale = 0.8f;
 constexpr float arrowOpacity = 0.3f;
 constexpr float okScale = 2.5f;
@@ -38,6 +40,10 @@ NewUserHelp& parts() {
 // A guided swap may well win the level.
 bool isLevelInPlay() {
     return KelmUtils::gm->gameState == GameState::GameActive;
+}
+
+bool endsSequence(int number) {
+    return number == NewUserHelp::finished || tutorialStep(number).ending == Ending::Silent;
 }
 
 SceneObject* entry(const std::vector<Ref<SceneObject>>& list, std::size_t index) {
@@ -79,6 +85,20 @@ SceneObject* objectOf(const Highlight& highlight) {
     return cell.isFilled() ? cell.piece->thisPiece.get() : nullptr;
 }
 
+/// Falling pieces, or an earlier step left by its OK button, may have taken the swap away.
+bool isOnOffer(const TutorialStep::Swap& swap) {
+    GameManager& gm = *KelmUtils::gm;
+    if (!objectOf({swap.from}) || !objectOf({swap.to})) return false;
+
+    const Board &from = gm.board[swap.from], &to = gm.board[swap.to];
+    const bool arePowers = !from.holds<NormalPiece>() && !to.holds<NormalPiece>();
+    if (arePowers || from.holds<SpecialFive>()) return true;
+
+    const Check sideways = swap.to.x > swap.from.x ? Check::RIGHT : Check::LEFT;
+    const Check upright = swap.to.y > swap.from.y ? Check::UP : Check::DOWN;
+    return gm.checkThisPosition(&to, from.piece->slotNum, swap.from.y == swap.to.y ? sideways : upright);
+}
+
 Vec3 along(const std::string& axis, float distance) {
     return {axis == "x" ? distance : 0, axis == "y" ? distance : 0, 0};
 }
@@ -117,7 +137,9 @@ Routine ButtonsHandler::goOnWhenSettled() {
     okBtnClickEvent();
 
     co_await seconds(redrawDelay);
-    while (isLevelInPlay() && (!KelmRelay::isStabled || SpecialFive::BoardShouldNotStable)) co_await nextFrame();
+    const bool hasMoreToShow = !endsSequence(NewUserHelp::CurrenthelpNumber);
+    while (hasMoreToShow && isLevelInPlay() && (!KelmRelay::isStabled || SpecialFive::BoardShouldNotStable))
+        co_await nextFrame();
     callnewmessage();
 }
 
@@ -152,7 +174,7 @@ void ButtonsHandler::callnewmessage() {
     CloseAllMessages();
 
     const TutorialStep& step = tutorialStep(number);
-    if (number == NewUserHelp::finished || step.ending == Ending::Silent || !isLevelInPlay()) return endSequence();
+    if (endsSequence(number) || !isLevelInPlay()) return endSequence();
     if (step.ending == Ending::Interlude) {
         showBackdrop(false);
         return callAfter(interludeTime, &ButtonsHandler::Level3help);
@@ -185,14 +207,17 @@ void ButtonsHandler::endSequence() {
 void ButtonsHandler::draw(const TutorialStep& step) {
     if (step.hiddenBox) show(entry(parts().message_Go, *step.hiddenBox), false);
     if (step.message) showMessage(step);
-    if (step.arrow) showArrow(step);
-    if (step.frame) arrangeFrame(step.frame->position, step.frame->degrees);
-    show(parts().bg2, step.secondBackdrop);
-    liftCells(step);
+    // A swap that is no longer there is not pointed at. Its message, which states a rule, still holds.
+    if (!step.swap || isOnOffer(*step.swap)) {
+        if (step.arrow) showArrow(step);
+        if (step.frame) arrangeFrame(step.frame->position, step.frame->degrees);
+        show(parts().bg2, step.secondBackdrop);
+        liftCells(step);
+    }
     showOkButton(step);
 
     awaitingPlayer_ = true;
-    movesBeforeSwap_ = step.showsSwap() ? std::optional(KelmUtils::gm->moves) : std::nullopt;
+    movesBeforeSwap_ = step.swap ? std::optional(KelmUtils::gm->moves) : std::nullopt;
 }
 
 void ButtonsHandler::showMessage(const TutorialStep& step) {
@@ -237,7 +262,8 @@ void ButtonsHandler::liftCells(const TutorialStep& step) {
         SceneObject* object = objectOf(step.cells[i]);
         if (!object) continue;
         highlightobjects.push_back({object, object->position().z});
-        setDepth(*object, std::count(step.nearest.begin(), step.nearest.end(), i) ? swapPairDepth : highlightDepth);
+        const float depth = std::count(step.nearest.begin(), step.nearest.end(), i) ? swapPairDepth : highlightDepth;
+        setDepth(*object, step.cells[i].layer == Highlight::BackPanel ? depth + underItsPiece : depth);
     }
 }
 
@@ -264,9 +290,9 @@ void ButtonsHandler::stopArrowLoop() {
 void ButtonsHandler::arrangeFrame(Vec3 Pos, int rot) {
     SceneObject* frame = parts().frame1;
     if (!frame) return;
-    frame->setActive(true);
     frame->setPosition(Pos);
     frame->localRotation = {0, 0, rot};
+    frame->setActive(true);
 }
 
 void ButtonsHandler::LoopArrow(std::string direction, std::string direction2, float val, float val2) {

@@ -10,6 +10,7 @@ using Place = Step::Place;
 using Message = Step::Message;
 using Arrow = Step::Arrow;
 using Frame = Step::Frame;
+using Swap = Step::Swap;
 using Highlight = Step::Highlight;
 using Ending = Step::Ending;
 
@@ -68,6 +69,7 @@ Step swapDown(std::size_t boxIndex, int column, float arrowX, float frameX) {
     return {.message = box(boxIndex, world(0.15f, 9.64f, boxDepth)),
             .arrow = Arrow{3, local(arrowX, 3.9f), "y", -bob},
             .frame = upright(frameX, 0.2f),
+            .swap = Swap{{column, 6}, {column, 5}},
             .cells = pieces({{column, 4}, {column, 5}, {column, 6}, {column, 3}})};
 }
 
@@ -78,6 +80,7 @@ std::map<int, Step> allSteps() {
     steps[0] = {.message = Message{.kind = Message::Object, .index = 1, .scale = 2.3f},
                 .arrow = Arrow{{}, world(-2.3f, -3.8f), "x", bob},
                 .frame = Frame{{-1.17f, -2.34f, arrowDepth}, 0},
+                .swap = Swap{{2, 2}, {3, 2}},
                 .cells = pieces({{2, 2}, {3, 2}, {3, 3}, {3, 4}}),
                 .nearest = {0, 1, 2, 3}};
     steps[1] = {.message = object(1), .arrow = Arrow{{}, world(-2.907794f, -3.654594f)}};
@@ -86,23 +89,27 @@ std::map<int, Step> allSteps() {
     steps[42] = {.message = object(2, local(0, 1.91f, 0)),
                  .arrow = Arrow{2, local(-46.8f, 7.8f), "y", -bob},
                  .frame = upright(-5, 1.5f),
+                 .swap = Swap{{2, 7}, {2, 6}},
                  .cells = pieces({{1, 6}, {2, 7}, {3, 6}, {4, 6}, {2, 6}}),
                  .nearest = {1, 4},
                  .untouchable = Cell{1, 6}};
     steps[43] = {.message = object(7, local(0, 0.8f, 0)),
                  .arrow = Arrow{2, local(-46.8f, 4.3f), "y", -bob},
                  .frame = upright(-5, -1.23f),
+                 .swap = Swap{{2, 6}, {2, 5}},
                  .cells = pieces({{1, 5}, {2, 5}, {3, 5}, {2, 6}}),
                  .nearest = {1}};
     steps[44] = {.message = box(9, world(0, 4.3f, -1.7f)),
                  .arrow = Arrow{1, local(-39, -7.2f), "x", bob},
                  .frame = across(4.74f, -6.06f),
+                 .swap = Swap{{6, 2}, {7, 2}},
                  .cells = pieces({{7, 1}, {7, 2}, {7, 3}, {7, 0}, {6, 2}}),
                  .nearest = {1, 4},
                  .untouchable = Cell{7, 3}};
     steps[45] = {.message = object(7, local(0, 4.3f, 0)),
-                 .arrow = Arrow{3, local(-34.74f, -9.1f), "x", -bob},
+                 .arrow = Arrow{3, local(-31.3f, -12.35f), "x", -bob},
                  .frame = across(5.05f, -10.95f),
+                 .swap = Swap{{7, 0}, {6, 0}},
                  .cells = pieces({{4, 0}, {5, 0}, {7, 0}, {6, 0}}),
                  .hiddenBox = 9};
     steps[46] = {.ending = Ending::Silent};
@@ -111,6 +118,7 @@ std::map<int, Step> allSteps() {
     steps[7] = {.message = object(6, local(0, 8.22f, 0)),
                 .arrow = Arrow{0, world(-1.2f, -9), "y", bob},
                 .frame = upright(-2.48f, -8.64f),
+                .swap = Swap{{3, 2}, {3, 3}},
                 .cells = pieces({{3, 5}, {3, 4}, {3, 3}, {3, 2}, {4, 3}, {5, 3}}),
                 .nearest = {3, 2},
                 .secondBackdrop = true};
@@ -119,10 +127,12 @@ std::map<int, Step> allSteps() {
     steps[38] = {.message = box(8, local(-42.1f, -5.2f, boxDepth)),
                  .arrow = Arrow{3, local(-46.2f, 4), "y", -bob},
                  .frame = upright(-7.45f, 0.3f),
+                 .swap = Swap{{1, 6}, {1, 5}},
                  .cells = pieces({{1, 6}, {1, 5}})};
     steps[39] = {.message = box(8, local(-42.35f, -2.8f, -1.721752f)),
-                 .arrow = Arrow{3, local(-30, -9.5f), "x", -bob},
+                 .arrow = Arrow{3, local(-31.3f, -11.1f), "x", -bob},
                  .frame = across(4.93f, -9.7f),
+                 .swap = Swap{{7, 0}, {6, 0}},
                  .cells = pieces({{6, 0}, {7, 0}})};
     steps[40] = {.ending = Ending::Silent};
 
@@ -130,12 +140,14 @@ std::map<int, Step> allSteps() {
     steps[12] = {.message = object(9, local(0, 7.27f, {})),
                  .arrow = Arrow{0, world(-1.07f, -8.38f), "y", bob},
                  .frame = upright(-2.44f, -7.15f),
+                 .swap = Swap{{3, 3}, {3, 2}},
                  .cells = pieces({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {3, 3}}),
                  .nearest = {5, 2},
                  .secondBackdrop = true};
     steps[13] = {.message = object(11, local(0, 7, {})),
                  .arrow = Arrow{3, world(0.8f, -6.1f), "x", -bob},
                  .frame = across(-5, -4.8f),
+                 .swap = Swap{{3, 2}, {2, 2}},
                  .cells = pieces({{3, 2}, {2, 2}})};
     steps[14] = {.ending = Ending::Interlude};
 
@@ -157,6 +169,7 @@ std::map<int, Step> allSteps() {
     steps[30] = {.message = box(2, world(0.15f, 9.64f, boxDepth)),
                  .arrow = Arrow{3, local(-39.2f, -3.64f), "x", -bob},
                  .frame = across(-2.75f, -2.21f),
+                 .swap = Swap{{4, 3}, {3, 3}},
                  .cells = pieces({{4, 3}, {3, 3}, {2, 3}, {1, 3}})};
     steps[31] = notice(3, Ending::Marker, 0.1f);
 

@@ -35,6 +35,11 @@ struct TutorialStep {
         int degrees;
     };
 
+    /// Which piece the player is asked to slide where.
+    struct Swap {
+        Cell from, to;
+    };
+
     struct Highlight {
         enum Layer { Piece, BackPanel, FrontPanel };
         Cell cell;
@@ -51,6 +56,7 @@ struct TutorialStep {
     std::optional<Message> message;
     std::optional<Arrow> arrow;
     std::optional<Frame> frame;  ///< Around the two cells to swap.
+    std::optional<Swap> swap;
     std::vector<Highlight> cells;
     std::vector<std::size_t> nearest;  ///< Positions in `cells` that come further forward than the rest.
     bool secondBackdrop = false;
@@ -58,8 +64,6 @@ struct TutorialStep {
     std::optional<std::size_t> hiddenBox;
     std::optional<Place> okPlace;
     Ending ending = Ending::GoesOn;
-
-    bool showsSwap() const { return frame.has_value(); }
 };
 
 /// How a level's sequence begins.

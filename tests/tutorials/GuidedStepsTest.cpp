@@ -1,106 +1,138 @@
-#include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
-#include "metagame/LoadThisLevel.h"
+#include "goals/WinningConditions.h"
 #include "metagame/TargetBoard.h"
+#include "pieces/BombPiece.h"
+#include "pieces/HorizontalPiece.h"
+#include "pieces/SpecialFive.h"
+#include "pieces/VerticalPiece.h"
 #include "platform/input/BoxCollider.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Levels.h"
 #include "playtest/Player.h"
-#include "support/BoardFixture.h"
-#include "tutorials/ButtonsHandler.h"
+#include "support/PlatformTest.h"
 #include "tutorials/NewUserHelp.h"
+#include "tutorials/TutorialSteps.h"
 
 namespace {
 
-// The first swap of level 2's sequence is (2,7) down; the hole is a cell that several steps name.
-constexpr std::string_view board = R"(
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? 0 ? ? ? ? ? ?
-    ? 0 ? 0 ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ?L ? ? ? ? ?
-    ? _ ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?)";
+using LevelPlay::gm;
 
-/// The least that the step machine needs: its holder, an OK button and a backdrop.
-void addBareTutorial(GameManager& gm) {
-    SceneObject& root = gm.object();
-    gm.transparentBg = root.addChild("Dimmer", {0, 0, -1.5f});
-    gm.transparentBg->add<BoxCollider>(Vec2{60});
-    gm.transparentBg->setActive(false);
-
-    SceneObject& tutorial = root.addChild("Tutorial", {42, 0, -8});
-    NewUserHelp& holder = tutorial.add<NewUserHelp>();
-    holder.usualOkPosition = {0, 15, -9};
-    holder.okbtn = tutorial.addChild("okBtn");
-    holder.okbtn->add<BoxCollider>(Vec2{1});
-    holder.okbtn->add<ButtonsHandler>();
-}
-
-class GuidedStepsTest : public BoardFixture {
+/// The shipped tutorial levels, in the real scene.
+class GuidedStepsTest : public PlatformTest {
 protected:
-    void startLevel(int level, int showhelp) {
-        start(board, {.tune = [=](GameManager& gm) {
-                  LoadThisLevel::lvlnum = level;
-                  DruskLevelParserXML::currentLevelVo.showhelp = showhelp;
-                  TargetBoard::Hint = false;
-                  addBareTutorial(gm);
-              }});
-        wait(1.5f);
+    GuidedStepsTest() { startGame(); }
+
+    /// Returns once the goal pop-up and the help pages are out of the way.
+    static void startLevel(int level, bool hints = false) {
+        TargetBoard::Hint = hints;
+        enterLevel(level);
+        wait(4.2f);
+        while (GameManager::gamePaused) tap("Help_Continue");
+        wait(0.6f);
     }
 
-    static bool isOver() { return !TargetBoard::IsHelpShowing && !gm().transparentBg->isActive(); }
-    static float depthAt(Cell cell) { return at(cell).piece->thisPiece->position().z; }
+    static bool isOver() { return !TargetBoard::IsHelpShowing && !Player::canReach("okBtn"); }
+    static bool showsFrame() { return NewUserHelp::mee->frame1->isActive(); }
 
     static void expectBoardGivenBack() {
+        EXPECT_FALSE(gm().transparentBg->isActive());
+        EXPECT_TRUE(Player::canReach("Ingame_Exit"));
         for (const Board& cell : gm().board) {
             if (!cell.isFilled()) continue;
-            EXPECT_FLOAT_EQ(depthAt(cell.arrayRef), cell.position.z);
+            EXPECT_FLOAT_EQ(cell.piece->thisPiece->position().z, cell.position.z);
             EXPECT_TRUE(cell.piece->thisPiece->get<BoxCollider>()->isEnabled());
         }
     }
+
+    static bool handIsOn(Cell cell) {
+        const Vec2 miss = glm::abs(Vec2{Scenes::find("Glove")->position() - gm().board[cell].position});
+        return std::max(miss.x, miss.y) < 0.4f * gm().size;
+    }
+
+    /// Follows the hand as a player would: from the piece under its fingertip to the other one in the frame.
+    static void followTheHand() {
+        ASSERT_TRUE(waitUntil(showsFrame, 20));
+        const auto [from, to] = *tutorialStep(NewUserHelp::CurrenthelpNumber).swap;
+        for (const Cell cell : {from, to})
+            EXPECT_TRUE(waitUntil([cell] { return handIsOn(cell); }, 2)) << "step " << NewUserHelp::CurrenthelpNumber;
+
+        const int moves = gm().moves;
+        LevelPlay::swipe(from, to);
+        ASSERT_TRUE(waitUntil([&] { return gm().moves > moves && !showsFrame(); }, 1));
+        LevelPlay::settle();
+    }
 };
 
-TEST_F(GuidedStepsTest, EverySequenceCanBeFinishedWithOkAloneEvenByADoubleTapper) {
+TEST_F(GuidedStepsTest, SlowEverySequenceCanBeFinishedWithOkAloneEvenByADoubleTapper) {
     const struct {
-        int level, showhelp, taps;
-    } sequences[] = {{1, 1, 2},  {2, 1, 4},  {3, 1, 1},   {4, 1, 2}, {5, 1, 3}, {6, 1, 1}, {7, 1, 1}, {10, 1, 1},
-                     {18, 1, 1}, {27, 1, 1}, {105, 1, 1}, {9, 2, 6}, {9, 3, 1}, {9, 4, 1}, {9, 5, 1}, {9, 6, 1}};
-    for (const auto& [level, showhelp, taps] : sequences) {
-        SCOPED_TRACE(testing::Message() << "level " << level << ", showhelp " << showhelp);
-        startLevel(level, showhelp);
-        for (int done = 0; done < taps; ++done) {
-            EXPECT_FALSE(isOver());
-            Player::tap("okBtn", 2);
-            wait(1);
+        int level, taps;
+    } sequences[] = {{1, 2},  {2, 4},  {3, 1},  {4, 2},  {5, 3},  {6, 1},  {7, 1},  {10, 1},
+                     {18, 1}, {24, 6}, {27, 1}, {31, 1}, {41, 1}, {45, 1}, {55, 1}, {105, 1}};
+    for (const bool hints : {true, false}) {
+        for (const auto& [level, taps] : sequences) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", hints " << hints);
+            startLevel(level, hints);
+            for (int done = 0; done < taps; ++done) {
+                EXPECT_FALSE(isOver());
+                Player::tap("okBtn", 2);
+                wait(1);
+            }
+            EXPECT_TRUE(isOver());
+            expectBoardGivenBack();
         }
-        EXPECT_TRUE(isOver());
-        EXPECT_FALSE(Player::canReach("okBtn"));
-        expectBoardGivenBack();
     }
 }
 
 TEST_F(GuidedStepsTest, ALevelWithoutASequenceKeepsItsPauseButtonAndHints) {
-    for (const int showhelp : {0, 1, 7}) {
-        startLevel(8, showhelp);
+    for (const int level : {8, 13}) {
+        startLevel(level, /*hints=*/true);
         EXPECT_TRUE(isOver());
+        expectBoardGivenBack();
     }
 }
 
-TEST_F(GuidedStepsTest, TheShownSwapMovesOnOnceTheBoardHasSettled) {
-    startLevel(2, 1);
-    EXPECT_FLOAT_EQ(depthAt({2, 7}), -6);
-    EXPECT_FLOAT_EQ(depthAt({3, 6}), -3);
+TEST_F(GuidedStepsTest, TheGuidedSwapsMakeTheSpecialsThatTheyPromise) {
+    startLevel(2, /*hints=*/true);
+    followTheHand();
+    EXPECT_TRUE((gm().board[{2, 6}].holds<VerticalPiece>()));
+    followTheHand();
+    followTheHand();
+    EXPECT_TRUE((gm().board[{7, 0}].holds<HorizontalPiece>()));
+    followTheHand();
+    EXPECT_TRUE(isOver());
 
-    swipe({2, 7}, {2, 6});
-    ASSERT_TRUE(waitUntil([] { return gm().moves == 1; }));
-    ASSERT_TRUE(waitUntil([] { return !gm().transparentBg->isActive(); }));
-    ASSERT_TRUE(waitUntil([] { return gm().transparentBg->isActive(); }));
-    wait(1);
-    EXPECT_EQ(NewUserHelp::CurrenthelpNumber, 43);
-    EXPECT_FLOAT_EQ(depthAt({2, 5}), -6);
-    EXPECT_FLOAT_EQ(depthAt({2, 6}), -3);
+    startLevel(3);
+    followTheHand();
+    EXPECT_TRUE((gm().board[{3, 3}].holds<BombPiece>()));
+
+    startLevel(5);
+    followTheHand();
+    EXPECT_TRUE((gm().board[{3, 2}].holds<SpecialFive>()));
+    followTheHand();
+    tap("okBtn");
+    EXPECT_TRUE(waitUntil(isOver, 1));
+}
+
+TEST_F(GuidedStepsTest, TheOtherGuidedSwapsCanBeFollowedToo) {
+    startLevel(1);
+    followTheHand();
+
+    startLevel(4);
+    for (int swap = 0; swap < 2; ++swap) followTheHand();
+
+    startLevel(24);
+    tap("okBtn");
+    for (int swap = 0; swap < 4; ++swap) followTheHand();
+    EXPECT_TRUE(waitUntil([] { return Board::wc().MergesCollected > 0; }, 1));
+}
+
+TEST_F(GuidedStepsTest, ASwapThatIsNoLongerThereIsNotPointedAt) {
+    startLevel(5);
+    tap("okBtn");  // so there is no cake to swap
+    wait(1.5f);
+    EXPECT_EQ(NewUserHelp::CurrenthelpNumber, 13);
+    EXPECT_FALSE(showsFrame());
+    EXPECT_TRUE(Player::canReach("okBtn"));
 }
 
 }  // namespace

@@ -10,43 +10,33 @@ constexpr int kindCount = 16;
 
 class HelpTest : public BoardFixture {
 protected:
-    HelpTest() { start("0 1 2\n1 2 0\n2 0 1", {.tune = addBarePopup}); }
+    HelpTest() { start("0 1 2\n1 2 0\n2 0 1"); }
 
-    /// Help numbers 1 to 16 are the demonstrations; 17 is a plain picture.
-    static void addBarePopup(GameManager& gm) {
-        HelpManager& popup = gm.object().addChild("BareHelp", {-45, 0, -20}).add<HelpManager>();
-        popup.CurrentHelpNo = 1;
-        for (int kind = 0; kind < kindCount; ++kind) {
-            popup.HelpTemplates.emplace_back("Help" + std::to_string(kind + 1), [kind](SceneObject& root) {
-                root.add<Help>().HelpType = static_cast<HelpOf>(kind);
-            });
-        }
-        popup.HelpTemplates.emplace_back("Help17", [](SceneObject&) {});
-    }
-
-    static HelpManager& popup() { return *Scenes::find("BareHelp")->get<HelpManager>(); }
+    static HelpManager& popup() { return *HelpManager::Instance(); }
 
     static std::string shown() {
         std::string names;
-        for (const SceneObject* copy : popup().object().children()) names += copy->name;
+        for (const SceneObject* copy : popup().object().children())
+            if (copy->name.starts_with("Help") && copy != popup().HelpBG.get()) names += copy->name;
         return names;
     }
 };
 
 TEST_F(HelpTest, ContinueWalksTheQueueAndThenGivesTheGameBack) {
+    const Vec3 waitingPlace = popup().object().position();
     popup().StartHelp("4#9#17#9", true);
     popup().HideHelpPopup();  // too early: the panel is still sliding in
     wait(0.6f);
     for (const char* expected : {"Help4", "Help9", "Help17", "Help9"}) {
         EXPECT_EQ(shown(), expected);
         EXPECT_TRUE(GameManager::gamePaused);
-        popup().HideHelpPopup();
+        tap("Help_Continue");
         step(2);
     }
     wait(0.6f);
     EXPECT_EQ(shown(), "");
     EXPECT_FALSE(GameManager::gamePaused);
-    EXPECT_FLOAT_EQ(popup().object().position().x, -45);
+    EXPECT_FLOAT_EQ(popup().object().position().x, waitingPlace.x);
 }
 
 TEST_F(HelpTest, EveryDemonstrationClearsItsPiecesAndRepeatsWithoutLeavingAnythingBehind) {

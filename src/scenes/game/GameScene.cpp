@@ -14,6 +14,7 @@
 #include "scenes/kit/Stage.h"
 #include "scenes/kit/Ui.h"
 #include "scenes/social/Social.h"
+#include "scenes/tutorials/Tutorials.h"
 
 namespace {
 constexpr Vec3 boardCentre{0, 0.3f, 0};
@@ -38,4 +39,6 @@ void buildGameScene(SceneObject& root) {
     addRescue(scene);
     addPets(scene);
     addPowerLockPopup(scene);
+    addGuidedTutorial(scene);
+    addHelpPopup(scene);
 }

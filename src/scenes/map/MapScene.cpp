@@ -6,6 +6,7 @@
 #include "scenes/map/MapParts.h"
 #include "scenes/map/WheelPage.h"
 #include "scenes/social/Social.h"
+#include "scenes/tutorials/Tutorials.h"
 #include "services/AnchorMultiResolution.h"
 
 namespace {
@@ -45,6 +46,7 @@ void buildMapScene(SceneObject& root) {
     addBoosterPanel(scene);
     addChallenges(scene);
     addSettings(scene);
+    addHelpBook(scene);
     addSmallPopups(scene);
     addPowerNotice(scene);
 

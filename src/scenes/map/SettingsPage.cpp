@@ -73,8 +73,7 @@ void addSettings(MapScene& scene) {
 
     script.SettingPage = addSettingsPage(panel, scene.board);
     script.AboutPage = addAboutPage(panel);
-    // There are no other games to show, and the help book is drawn by the map's camera.
+    // There are no other games to show.
     script.MoreGamePage = panel.group("MoreGamePage");
     script.MgCamera = panel.group("MgCamera");
-    script.HelpCam = panel.group("HelpCam");
 }
