@@ -1,9 +1,13 @@
 #include <algorithm>
 
+#include "MapFixture.h"
 #include "board/DruskLevelParserXML.h"
+#include "board/GameManager.h"
 #include "goals/LcAnim.h"
 #include "metagame/GoldCoinBox.h"
 #include "metagame/LController.h"
+#include "playtest/Bot.h"
+#include "playtest/LevelPlay.h"
 #include "services/StoreManager.h"
 #include "support/BoardFixture.h"
 
@@ -33,6 +37,27 @@ TEST_F(RewardBox, OpensOnceAndShowsTheCoinsThatThePagePays) {
         EXPECT_EQ(StoreManager::SHOWCOINS(), coinsBefore + reward);
     }
     EXPECT_EQ(std::ranges::count(sounds, "celebration"), 4);
+}
+
+using Challenge = MapFixture;
+
+TEST_F(Challenge, LeadsFromTheListToTheBoxAndItsCoinsAndBackToTheList) {
+    openMap(1);
+    tap("DailyChallenge");
+    tap("DCLevel1");
+    tap("TR_Play");
+    ASSERT_TRUE(waitUntil([] { return Scenes::currentName() == "InGame"; }));
+    LevelPlay::settle();
+    LevelPlay::gm().score = 999'990;  // one match short of its goal
+    ASSERT_TRUE(Bot::play().won);
+
+    Player::tap("GoldBoxCLose", 2);
+    tap("LC_Next");
+    tap("Advert_Close");
+    Player::until("DCLevel2");
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 100);
+    EXPECT_EQ(Prefs::getInt(StoreManager::levelsUnlockedDaillyChallenge), 2);
+    EXPECT_EQ(Prefs::getInt(StoreManager::levelsUnlockedStr), 1);
 }
 
 }  // namespace
