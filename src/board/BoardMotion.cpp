@@ -55,7 +55,7 @@ void Board::applyTweening(float dropSpeed) {
 }
 
 void Board::applyTweeningAfterEffects() {
-    constexpr Vec3 squash{-0.5f, 0.5f, 0};
+    constexpr Vec3 squash{0.5f, -0.5f, 0};  // wide and short first, then it swings back
     if (isFilled() && piece->thisPiece) {
         piece->extraEffectID = Tween::punchScale(*piece->thisPiece, squash);
     } else {
