@@ -167,6 +167,8 @@ public:
     // Settling, hint and shuffle: GameManagerSettling.cpp.
     void notifyBoardHasChanged();
     void detectPossibleMoves();
+    /// Shuffle after shuffle has left no move, as on a board that has drained below its locks.
+    bool isHopeless() const;
     bool checkNeighbourMatch(Board& temp, int type);
     bool specialToPosition(Board* target, Board& origin);
 
@@ -235,6 +237,7 @@ private:
     Vec3 gravityVector{0};
     std::array<BoardDirection, 3> bd{};  ///< The two sides a piece may slide in from, then the way it falls.
     int busyCount = 0;
+    int shufflesInARow = 0;
     Vec3 pieceOriginalSize{Board::defaultScale};
     bool isHintPulsing = false;
 };

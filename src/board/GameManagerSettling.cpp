@@ -10,6 +10,7 @@
 #include "board/KelmUtils.h"
 #include "goals/WinningConditions.h"
 #include "metagame/TargetBoard.h"
+#include "metagame/onMouseDownFun.h"
 #include "pieces/NormalPiece.h"
 #include "pieces/PieceTags.h"
 #include "pieces/SpecialFive.h"
@@ -83,12 +84,27 @@ void GameManager::searchForMove() {
             suggestedBoards.push_back(&cell);
 
     if (!suggestedBoards.empty()) {
+        shufflesInARow = 0;
         suggestedPieces = {Random::pick(suggestedBoards)->piece->thisPiece};
         startRoutine(suggestPiece(), hintRoutine);
-    } else if (gameState == GameState::GameActive && !Board::wc().isGameOver) {
+        return;
+    }
+
+    WinningConditions& goals = Board::wc();
+    if (gameState != GameState::GameActive || goals.isGameOver) return;
+    if (isHopeless()) {
+        // More moves would be of no use, so none are offered.
+        onMouseDownFun::EndCLick = true;
+        goals.startRoutine(goals.gameOver(/*isOverd=*/!goals.goalsMet(), 0));
+    } else {
         Board::IsShuffling = isCheckingPossibleMoves = true;
         startRoutine(resetBoard());
     }
+}
+
+bool GameManager::isHopeless() const {
+    constexpr int mostShuffles = 10;
+    return shufflesInARow >= mostShuffles;
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {
@@ -164,6 +180,7 @@ Routine GameManager::resetBoard() {
     if (animScript->ShuffleRotator) animScript->ShuffleRotator->setActive(true);
     KelmRelay::onComboEnd();
     KelmRelay::onBoardReset();
+    ++shufflesInARow;
     isCheckingPossibleMoves = false;
     co_await seconds(rotatorTime);
     if (animScript->ShuffleRotator) animScript->ShuffleRotator->setActive(false);

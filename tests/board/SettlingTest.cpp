@@ -76,6 +76,12 @@ TEST_F(Settling, ABoardWithoutAMoveIsFrozenUntilItsLastPieceIsBack) {
     }
 }
 
+TEST_F(Settling, ABoardThatNoShuffleCanHelpEndsTheLevel) {
+    start("0L 1L\n2 3", {.shuffles = true, .settled = false});
+    ASSERT_TRUE(waitUntil([] { return gm().gameState == GameState::GameOver; }, 90));
+    EXPECT_FALSE(WinningConditions::islevelfinish);
+}
+
 TEST_F(Settling, ACharacterStaysDueUntilTheBottomRowHasAPiece) {
     start("0 1\nR R", {.level = {{"charCheck", "2"}}});
     Board::wc().callNewCharpiece = true;

@@ -99,7 +99,7 @@ int spareOfLimit() {
 }
 
 [[noreturn]] void giveUp() {
-    const char* why = Board::IsShuffling ? "the board keeps shuffling" : !LevelPlay::isSettled()                   ? "the board does not settle"
+    const char* why = !LevelPlay::isSettled()                   ? "the board does not settle"
                       : gm().gameState != GameState::GameActive ? "the level end does not finish"
                       : GameManager::gamePaused                 ? "the level stays paused"
                                                                 : "no swap is accepted";
@@ -128,6 +128,7 @@ Bot::Outcome Bot::play() {
             lastProgress = GameTime::now();
         if (GameTime::now() - lastProgress > Player::patience) giveUp();
     }
+    if (gm().isHopeless()) throw PlaytestFailure("no shuffle gives the board a move");
     outcome.won = WinningConditions::islevelfinish;
     return outcome;
 }
