@@ -135,6 +135,8 @@ void GameManager::mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
 
 Routine GameManager::mergePiecesRoutine(Board& first, Board& second, bool both) {
     tradePieces(first, second);
+    // Even if it stays hidden under the dragged piece, a new look must appear in the partner's own cell.
+    first.piece->position = first.position;
     if (both) first.applyTweening(gemSwitchSpeed);
     second.applyTweening(gemSwitchSpeed);
     co_await seconds(gemSwitchSpeed);

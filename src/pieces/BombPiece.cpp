@@ -47,8 +47,7 @@ void BombPiece::doHorizontalPower(Cell posB) {
 }
 
 bool BombPiece::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) {
-    if (isFreeSwitchSelected()) return false;
-    if (!otherGp.is<LineClearer>() && !otherGp.is<SpecialFive>() && !otherGp.is<BombPiece>()) return false;
+    if (isFreeSwitchSelected() || !isMergingSpecial(otherGp)) return false;
     if (!execute) return true;
 
     const PiecePtr bomb = thisGp.shared_from_this();
@@ -89,7 +88,10 @@ Routine BombPiece::sweepThreeLines(Cell posA, Cell posB, bool isBooster, Cell si
                                    void (BombPiece::*sweepLine)(Cell)) {
     if (!isBooster) co_await meetAndSpend(posA, posB);
     gm().audioScript->arrowSoundFx.play();
-    for (const int side : {0, -1, 1}) (this->*sweepLine)({posB.x + side * sideStep.x, posB.y + side * sideStep.y});
+    for (const int side : {0, -1, 1}) {
+        const Cell start{posB.x + side * sideStep.x, posB.y + side * sideStep.y};
+        (this->*sweepLine)(start);
+    }
 }
 
 Routine BombPiece::doPowerMergeXX(Cell posA, Cell posB, int radius, PiecePtr thisGp, PiecePtr otherGp) {

@@ -13,5 +13,5 @@ bool HazardPiece::isInTopRow(const Board& board) {
 }
 
 void HazardPiece::loseLevel(float delay) {
-    startRoutine(Board::wc().gameOver(/*isOverd=*/true, delay));
+    startRoutine(wc().gameOver(/*isOverd=*/true, delay));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Board.h"
 #include "board/PieceDefinition.h"
 
 /// A coloured piece that loses the level unless it is cleared in time: the countdown and the climbing characters.
@@ -10,6 +11,7 @@ public:
     void onPlayerClick(Board& board) final;
 
 protected:
+    static WinningConditions& wc() { return Board::wc(); }
     static bool isInTopRow(const Board& board);
     void loseLevel(float delay);
 };

@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "pieces/Sweeps.h"
+#include "platform/Log.h"
 #include "services/AudioPlayer.h"
 
 bool HorizontalPiece::matchConditions(Cell root, const MatchLines& lines) {
@@ -32,5 +33,6 @@ bool HorizontalPiece::mergesWith(const GamePiece& partner) const {
 
 void HorizontalPiece::clearCross(Cell centre) {
     doHorizontalPower(centre);
+    Log::info(".....a");
     Sweep{Sweep::FiringBombsAndColumns, scorePerCube}.column(centre);
 }

@@ -6,6 +6,7 @@
 #include "board/GameManager.h"
 #include "board/PanelKinds.h"
 #include "board/PieceTracker.h"
+#include "goals/WinningConditions.h"
 #include "metagame/BoosterStrip.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
@@ -29,6 +30,8 @@ constexpr float nextColourDelay = 3;
 
 void swingLollipop(PieceTracker& /*pressed*/, Board& cell) {
     BoosterStrip::obj->swingLollipopAt(cell.piece->thisPiece->position());
+    Log::info("Under the lollipop: '{}', with {} treasures collected", cell.piece->thisPiece->tag,
+              Board::wc().treasuresCollected);
     TreasurePiece::collect(cell.piece);
     cell.piece->tracker()->callAfter(lollipopSwingTime, &PieceTracker::AfterLollyPopAnim);
 }
@@ -36,6 +39,7 @@ void swingLollipop(PieceTracker& /*pressed*/, Board& cell) {
 void castMagicBall(PieceTracker& /*pressed*/, Board& cell) {
     SpecialFive& clearer = *SpecialFive::mee;
     const GamePiece& piece = *cell.piece;
+    Log::info("slot number colr is {}", piece.thisPiece->name);
     if (piece.hasTag(PieceTags::rowClearer) || piece.hasTag(PieceTags::columnClearer))
         clearer.specialfive_zov(cell, piece.slotNum, piece.hasTag(PieceTags::columnClearer));
     else if (piece.hasTag(PieceTags::bomb))
@@ -51,7 +55,9 @@ void castMagicBall(PieceTracker& /*pressed*/, Board& cell) {
 
 /// Where a rocket or the cross starts. A bomb that is left standing there blasts all the same.
 void strike(Board& cell, bool sparePiece) {
-    if (!sparePiece) {
+    if (sparePiece) {
+        Log::info("The rocket leaves the pressed special standing");
+    } else {
         TreasurePiece::collect(cell.piece);
         cell.forceDestroyBox();
         Extrapack_btns::powerOnpanel = Extrapack_btns::noPower;
@@ -59,21 +65,24 @@ void strike(Board& cell, bool sparePiece) {
     if (cell.holds<BombPiece>()) BombPiece::mee->doBombPower(cell.arrayRef, BombPiece::smallBlast);
 }
 
-void launchRocket(PieceTracker& pressed, Board& cell, bool alongRow) {
+void startRocketFlight(PieceTracker& pressed) {
     PieceTracker::inpowerupmode = true;
-    strike(cell, cell.holds<SpecialFive>() || (alongRow && cell.holds<BombPiece>()));
-    if (alongRow && cell.holds<VerticalPiece>()) VerticalPiece::mee->doVerticalPower(cell.arrayRef);
-    if (alongRow || cell.holds<HorizontalPiece>()) HorizontalPiece::mee->doHorizontalPower(cell.arrayRef);
-    if (!alongRow) VerticalPiece::mee->doVerticalPower(cell.arrayRef);
     pressed.callAfter(rocketFlightTime, &PieceTracker::stoppowerMode);
 }
 
 void launchRowRocket(PieceTracker& pressed, Board& cell) {
-    launchRocket(pressed, cell, /*alongRow=*/true);
+    startRocketFlight(pressed);
+    strike(cell, /*sparePiece=*/cell.holds<SpecialFive>() || cell.holds<BombPiece>());
+    if (cell.holds<VerticalPiece>()) VerticalPiece::mee->doVerticalPower(cell.arrayRef);
+    Log::info("goin gto delete {}", cell.piece->thisPiece ? cell.piece->thisPiece->name : "nothing");
+    HorizontalPiece::mee->doHorizontalPower(cell.arrayRef);
 }
 
 void launchColumnRocket(PieceTracker& pressed, Board& cell) {
-    launchRocket(pressed, cell, /*alongRow=*/false);
+    startRocketFlight(pressed);
+    strike(cell, /*sparePiece=*/cell.holds<SpecialFive>());
+    if (cell.holds<HorizontalPiece>()) HorizontalPiece::mee->doHorizontalPower(cell.arrayRef);
+    VerticalPiece::mee->doVerticalPower(cell.arrayRef);
 }
 
 void cutCross(PieceTracker& /*pressed*/, Board& cell) {
@@ -116,8 +125,8 @@ struct Power {
     void (*apply)(PieceTracker& pressed, Board& cell);
     const char* logName;
     bool sparesTreasure = false;  ///< A press on a treasure only puts the power away.
-    bool isSpentByPress = true;
-    bool resetsStrip = false;  ///< Once it is spent.
+    bool isSpentByPress = true;   ///< The free switch is spent by the swap that follows.
+    bool resetsStrip = false;     ///< Once it is spent.
 };
 
 /// By `PowerSlot`.

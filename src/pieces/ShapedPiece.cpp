@@ -6,8 +6,11 @@
 #include "board/PieceTracker.h"
 #include "goals/WinningConditions.h"
 #include "metagame/Extrapack_btns.h"
+#include "pieces/BombPiece.h"
+#include "pieces/LineClearer.h"
 #include "pieces/PerabolicPath.h"
 #include "pieces/PieceTags.h"
+#include "pieces/SpecialFive.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -78,15 +81,14 @@ void ShapedPiece::collectFruit(Board& root) {
 }
 
 Routine ShapedPiece::ZovMerge() {
+    Log::info("collected !!! aaaa");
     co_await seconds(fruitCountDelay);
     ++Board::wc().MergesCollected;
     Log::info("collected !!! ");
     Board::wc().collectMerge();
 }
 
-bool ShapedPiece::spendOnGoal(Cell root) {
-    if (mergeFruit(root)) return true;
-
+bool ShapedPiece::catchCharacter(Cell root) {
     Board& cell = gm().board[root];
     if (!cell.piece->hasTag(PieceTags::character) && !cell.piece->hasTag(PieceTags::bombCharacter)) return false;
     cell.destroyBox();
@@ -124,6 +126,10 @@ Routine ShapedPiece::convertRootAfter(float delay, Cell root, Conversion convers
 
 bool ShapedPiece::isFreeSwitchSelected() {
     return Extrapack_btns::selectedPowerIs == StoreManager::FREESWITCH;
+}
+
+bool ShapedPiece::isMergingSpecial(const GamePiece& piece) {
+    return piece.is<LineClearer>() || piece.is<BombPiece>() || piece.is<SpecialFive>();
 }
 
 Routine ShapedPiece::meet(Cell posA, Cell posB, bool both) {

@@ -27,8 +27,10 @@ protected:
 
     /// On a merge level a match upgrades a fruit at its root, or collects an upgraded one. False for any other root.
     bool mergeFruit(Cell root);
-    /// Deals with a root that a goal needs, a fruit or a climbing character; no special is made of those.
-    bool spendOnGoal(Cell root);
+    /// Clears a climbing character at the root, which catches it. False for any other root.
+    static bool catchCharacter(Cell root);
+    /// Deals with a root that a goal needs; no special is made of it.
+    bool spendOnGoal(Cell root) { return mergeFruit(root) || catchCharacter(root); }
     /// Slides the runs onto the root and returns the seconds that takes. During the level end nothing slides.
     static float moveToRootPos(Cell root, const Runs& runs);
     static void convertRoot(Cell root, PieceDefinition& kind, Conversion conversion);
@@ -36,6 +38,8 @@ protected:
 
     /// While it is selected the player wants a plain swap, even of two specials.
     static bool isFreeSwitchSelected();
+    /// A line clearer, a bomb or a colour clearer: any two of those merge.
+    static bool isMergingSpecial(const GamePiece& piece);
     /// Brings two merging pieces together and waits until they have met.
     static Routine meet(Cell posA, Cell posB, bool both);
     /// The same for two pieces that the merge uses up: both go a moment later, and neither fires.

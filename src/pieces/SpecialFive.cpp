@@ -5,6 +5,7 @@
 #include "board/PieceTracker.h"
 #include "goals/WinningConditions.h"
 #include "pieces/PieceTags.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -37,6 +38,7 @@ void SpecialFive::wake() {
 bool SpecialFive::matchConditions(Cell root, const MatchLines& lines) {
     const Runs longLines = linesOf(lineLength, lines);
     if (longLines.empty()) return false;
+    Log::info("A line of five with the root '{}'", gm().board[root].piece->thisPiece->tag);
     if (!spendOnGoal(root)) startRoutine(convertToSpecialFive(root, moveToRootPos(root, longLines)));
     return true;
 }
@@ -51,6 +53,7 @@ void SpecialFive::extraPiecePositioning(SceneObject& thisPiece) {
 
 bool SpecialFive::performPower(Cell arrayRef) {
     const int colour = Random::range(0, gm().NumOfActiveType);
+    Log::info("A colour clearer was set off, and takes colour {}", colour);
     startRoutine(specialFiveColored(&gm().iBoard(arrayRef), colour, lingerTime, /*visuals=*/true));
     return false;
 }
@@ -64,7 +67,7 @@ Routine SpecialFive::specialFiveColored(Board* thisBd, int slotNum, float delay,
     if (Board::wc().isGameOver) playZap();
     for (const Board& cell : gm().board) {
         if (!hasColour(cell, slotNum)) continue;
-        const Ref<SceneObject> spark = sendSpark(isUnderFrost(cell) ? nullptr : &cell, quickFlight);
+        const Ref<SceneObject> spark = sendSpark(cell, quickFlight);
         if (!Board::wc().isGameOver) playZap();
         co_await seconds(quickInterval);
         effGMList.push_back(spark);
@@ -86,6 +89,8 @@ void SpecialFive::holdBoard() {
 Routine SpecialFive::releaseBoard() {
     co_await seconds(releaseDelay);
     BoardShouldNotStable = --routinesHoldingBoard > 0;
+    // The pieces may have come to rest already, and countdowns and characters are still waiting for the move to end.
+    if (!BoardShouldNotStable && GameManager::PlayerMadeAMoveCheck) gm().notifyBoardHasChanged();
 }
 
 bool SpecialFive::hasColour(const Board& cell, int slotNum) {
@@ -100,9 +105,9 @@ void SpecialFive::sendSparksFrom(const Board& cell) {
     if (cell.piece && cell.piece->thisPiece) aa = cell.piece->thisPiece->position();
 }
 
-Ref<SceneObject> SpecialFive::sendSpark(const Board* target, float flightTime) {
+Ref<SceneObject> SpecialFive::sendSpark(const Board& target, float flightTime, bool passesFrost) {
     SceneObject& spark = FivepowerAnim.instantiate(aa);
-    if (target) Tween::moveTo(spark, target->position, {.time = flightTime});
+    if (passesFrost || !isUnderFrost(target)) Tween::moveTo(spark, target.position, {.time = flightTime});
     return spark;
 }
 

@@ -48,7 +48,8 @@ private:
         float flightTime;     ///< Of one spark.
         float sparkInterval;  ///< From a spark to its piece's conversion and the next spark.
         float fuse;           ///< From the last conversion to the first shot.
-        float shotInterval;   ///< With `longestShotInterval` the shots come in random order and rhythm.
+        float shotInterval;   ///< From one shot to the next.
+        /// When set, the shots come in random order, between `shotInterval` and this far apart.
         float longestShotInterval = 0;
         /// The sparks stay until the first shot, and the board stays unsettled until after the last.
         bool holdsBoard = false;
@@ -61,13 +62,15 @@ private:
     void wake() override;
     Routine convertToSpecialFive(Cell root, float delay);
 
+    // Counted, so that of several overlapping routines the last one lets the board settle.
     void holdBoard();
     Routine releaseBoard();
+
     static bool hasColour(const Board& cell, int slotNum);
     static bool isUnderFrost(const Board& cell);
     void sendSparksFrom(const Board& cell);
-    /// Without a target the spark stays where it starts.
-    Ref<SceneObject> sendSpark(const Board* target, float flightTime);
+    /// A spark that frost keeps from its piece stays where it starts.
+    Ref<SceneObject> sendSpark(const Board& target, float flightTime, bool passesFrost = false);
     void removeSparks();
 
     // SpecialFiveBarrage.cpp

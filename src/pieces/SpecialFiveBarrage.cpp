@@ -77,7 +77,7 @@ Routine SpecialFive::runBarrage(PiecePtr source, PiecePtr partner, int slotNum, 
     if (partner) toBeDestroyed.push_back(partner);
     for (Board& cell : gm().board) {
         if (!hasColour(cell, slotNum) || cell.piece == source || cell.piece == partner) continue;
-        const Ref<SceneObject> spark = sendSpark(isUnderFrost(cell) ? nullptr : &cell, barrage.flightTime);
+        const Ref<SceneObject> spark = sendSpark(cell, barrage.flightTime);
         co_await seconds(barrage.sparkInterval);
 
         if (barrage.holdsBoard)
@@ -99,13 +99,14 @@ Routine SpecialFive::runBarrage(PiecePtr source, PiecePtr partner, int slotNum, 
 
 Routine SpecialFive::fireInTurn(std::vector<PiecePtr> toBeDestroyed, Barrage barrage) {
     const bool atRandom = barrage.longestShotInterval > 0;
+    const bool firesBombs = barrage.kind == PieceCode::Bomb;
     while (!toBeDestroyed.empty()) {
-        const auto next = toBeDestroyed.begin() + (atRandom ? Random::range(0, int(toBeDestroyed.size())) : 0);
-        const PiecePtr piece = *next;
-        toBeDestroyed.erase(next);
+        const PiecePtr piece = atRandom ? Random::pick(toBeDestroyed) : toBeDestroyed.front();
+        std::erase(toBeDestroyed, piece);
 
         // An earlier shot may have taken it along.
-        if (barrage.kind == PieceCode::Bomb ? !piece->is<BombPiece>() : !piece->is<LineClearer>()) continue;
+        const bool isLoaded = firesBombs ? piece->is<BombPiece>() : piece->is<LineClearer>();
+        if (!isLoaded) continue;
         piece->master->destroyBox();
         co_await seconds(atRandom ? Random::range(barrage.shotInterval, barrage.longestShotInterval)
                                   : barrage.shotInterval);

@@ -1,3 +1,5 @@
+// What a colour clearer does with the piece that it is swapped with.
+
 #include "board/GameManager.h"
 #include "board/PieceTracker.h"
 #include "goals/ComboPopUp.h"
@@ -32,27 +34,27 @@ bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& th
     if (isFreeSwitchSelected()) return false;
     if (execute) ComboPopUp::IsColorBombUsed = true;
 
-    // A routine does nothing until it is started, so the move search may choose one too.
-    const auto mergeBy = [&](Routine merge) {
-        if (execute) startRoutine(std::move(merge));
-        return true;
-    };
+    const bool clearsColour = otherGp.is<NormalPiece>() || otherGp.is<TimerBombPiece>();
+    if (!clearsColour && !isMergingSpecial(otherGp)) return false;
+    if (!execute) return true;
+
     const PiecePtr clearer = thisGp.shared_from_this();
     const PiecePtr partner = otherGp.shared_from_this();
-    if (partner->is<NormalPiece>() || partner->is<TimerBombPiece>())
-        return mergeBy(specialMergeFive(posA, posB, clearer, partner));
-    if (partner->is<LineClearer>())
-        return mergeBy(doPowerMergeFiveVH(posA, posB, clearer, partner, partner->is<VerticalPiece>()));
-    if (partner->is<BombPiece>()) return mergeBy(doPowerMergeFiveBombPiece(posA, posB, clearer, partner));
-    if (partner->is<SpecialFive>()) return mergeBy(doPowerMergeFiveFive(posA, posB));
-    return false;
+    if (clearsColour)
+        startRoutine(specialMergeFive(posA, posB, clearer, partner));
+    else if (partner->is<LineClearer>())
+        startRoutine(doPowerMergeFiveVH(posA, posB, clearer, partner, partner->is<VerticalPiece>()));
+    else if (partner->is<BombPiece>())
+        startRoutine(doPowerMergeFiveBombPiece(posA, posB, clearer, partner));
+    else
+        startRoutine(doPowerMergeFiveFive(posA, posB));
+    return true;
 }
 
 Routine SpecialFive::specialMergeFive(Cell posA, Cell posB, PiecePtr thisGp, PiecePtr otherGp) {
     const int colour = otherGp->slotNum;
     co_await meet(posA, posB, /*both=*/false);
-    // The board lies still while the sparks fly, and a quick player could merge the same colour clearer again and
-    // again.
+    // The board lies still while the sparks fly, and a quick player could merge the same colour clearer again.
     setTouchable(*thisGp, false);
     co_await specialFiveColored(thisGp->master, colour, spentClearerDelay, /*visuals=*/true);
     setTouchable(*thisGp, true);  // it outlives its clear if it has fallen out of its cell meanwhile

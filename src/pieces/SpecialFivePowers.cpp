@@ -48,7 +48,7 @@ Routine SpecialFive::Zov_ColorChange(Board* thisBd, int slotNum, bool visuals) {
 
     for (Board& cell : gm().board) {
         if (!hasColour(cell, slotNum)) continue;
-        const Ref<SceneObject> spark = sendSpark(&cell, paintInterval);
+        const Ref<SceneObject> spark = sendSpark(cell, paintInterval, /*passesFrost=*/true);
         co_await seconds(paintInterval);
         startRoutine(ChangeColorInTime(&cell, paintDelay));
         spark->destroy();
@@ -57,7 +57,7 @@ Routine SpecialFive::Zov_ColorChange(Board* thisBd, int slotNum, bool visuals) {
 
 Routine SpecialFive::ChangeColorInTime(Board* thisBd, float delay) {
     co_await seconds(delay);
-    // Colourless specials have no look in the new colour, and neither may a countdown or a character.
+    // Colourless specials have no colour to change, and countdowns and characters lack a look for some colours.
     if (!thisBd->isFilled() || thisBd->pd()->isSpecial || thisBd->holds<HazardPiece>()) co_return;
 
     // The piece changes its object: a repainted one would go back to its pool and turn up again in the wrong colour.

@@ -2,6 +2,7 @@
 
 #include "pieces/SpecialFive.h"
 #include "pieces/Sweeps.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ constexpr int wavePoints = 50;
 
 bool SpecialSix::matchConditions(Cell root, const MatchLines& lines) {
     if (linesOf(lineLength, lines).empty()) return false;
-    if (!spendOnGoal(root)) convertRoot(root, *SpecialFive::mee, {.colour = 0, .hitsPanel = true});
+    if (mergeFruit(root))
+        Log::info("coming to special six ...");
+    else if (!catchCharacter(root))
+        convertRoot(root, *SpecialFive::mee, {.colour = 0, .hitsPanel = true});
     return true;
 }
 

@@ -18,21 +18,23 @@ GameManager& gm() {
 }
 
 /// A special that a sweep sets off strikes twice: once as it is cleared, and once more for the sweep.
-void setOff(Board& cell, Sweep::Meets meets) {
+void setOff(Board& cell, Sweep::Meets meets, BoardDirection direction) {
+    if (meets == Sweep::AllAlike || meets == Sweep::SparingColourClearers) return;
     // A marked special is being spent in a merge, perhaps the very one that sends this sweep.
-    if (meets < Sweep::FiringBombs || !cell.isFilled() || cell.piece->markedForDestroy) return;
+    if (!cell.isFilled() || cell.piece->markedForDestroy) return;
 
     if (cell.holds<BombPiece>()) {
         cell.forceDestroyBox();
         BombPiece::mee->doBombPower(cell.arrayRef, BombPiece::smallBlast);
-    } else if (cell.holds<HorizontalPiece>() && meets == Sweep::FiringBombsAndRows) {
-        cell.forceDestroyBox();
-        Log::info("************ horizontall 3rrrrr ");
-        HorizontalPiece::mee->doHorizontalPower(cell.arrayRef);
     } else if (cell.holds<VerticalPiece>() && meets == Sweep::FiringBombsAndColumns) {
+        Log::info("{}", direction == BoardDirection::Left ? "zovric verti2  " : "zovric verti  ");
         cell.forceDestroyBox();
-        Log::info("zovric verti  ");
         VerticalPiece::mee->doVerticalPower(cell.arrayRef);
+    } else if (cell.holds<HorizontalPiece>() && meets != Sweep::FiringBombsAndColumns) {
+        Log::info("************ horizontall 3rrrrr ");
+        if (meets != Sweep::FiringBombsAndRows) return;
+        cell.forceDestroyBox();
+        HorizontalPiece::mee->doHorizontalPower(cell.arrayRef);
     }
 }
 
@@ -42,7 +44,7 @@ void Sweep::toward(Cell from, BoardDirection direction) const {
     float delay = 0;
     for (Board* cell : gm().board[from].getAllBoardInDirection(direction)) {
         if (meets != AllAlike && cell->holds<SpecialFive>()) continue;
-        setOff(*cell, meets);
+        setOff(*cell, meets, direction);
         gm().destroyInTime(*cell, delay, points);
         delay += stagger;
     }

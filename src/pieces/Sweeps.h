@@ -5,13 +5,14 @@
 
 /// How a power clears the cells from its own to the edge of the board.
 struct Sweep {
-    /// What becomes of the specials in its way. One that is not set off at once fires when its cell is cleared.
+    /// What becomes of the specials in its way. All but the first spare colour clearers.
+    /// A special that the sweep does not fire at once still fires when its cell is cleared.
     enum Meets {
         AllAlike,
-        SparingColourClearers,  ///< As do all that follow.
+        SparingColourClearers,
         FiringBombs,
-        FiringBombsAndRows,
-        FiringBombsAndColumns,
+        FiringBombsAndRows,     ///< Bombs and row clearers.
+        FiringBombsAndColumns,  ///< Bombs and column clearers.
     };
 
     Meets meets;

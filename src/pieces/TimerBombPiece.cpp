@@ -69,7 +69,7 @@ void TimerBombPiece::checkTocallFail(Board& board) {
 
 // The move that ran the countdown out still counts in full: if it met every goal, the level is won.
 Routine TimerBombPiece::endLevel() {
-    WinningConditions& goals = Board::wc();
+    WinningConditions& goals = wc();
     do co_await nextFrame();
     while (!KelmRelay::isStabled || SpecialFive::BoardShouldNotStable || isTreasureArriving(goals));
 

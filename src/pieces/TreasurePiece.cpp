@@ -6,15 +6,15 @@
 #include "services/AudioPlayer.h"
 
 PieceDefinition* TreasurePiece::chanceToSpawnThis(Cell /*cell*/) {
-    return Board::wc().canSpawnTreasure() ? this : nullptr;
+    return wc().canSpawnTreasure() ? this : nullptr;
 }
 
 int TreasurePiece::skinToUseDuringSpawn(Cell /*cell*/) {
-    return ++Board::wc().treasuresSpawned % static_cast<int>(skin.size());
+    return ++wc().treasuresSpawned % static_cast<int>(skin.size());
 }
 
 void TreasurePiece::onPieceCreated(GamePiece& gp) {
-    Board::wc().treasureList.push_back(gp.shared_from_this());
+    wc().treasureList.push_back(gp.shared_from_this());
 }
 
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
@@ -23,5 +23,5 @@ void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
 }
 
 void TreasurePiece::collect(const PiecePtr& piece) {
-    if (std::erase(Board::wc().treasureList, piece) > 0) ++Board::wc().treasuresCollected;
+    if (std::erase(wc().treasureList, piece) > 0) ++wc().treasuresCollected;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Board.h"
 #include "board/PieceDefinition.h"
 
 /// The treasure, which enters with the new pieces and must be brought down to a goal cell.
@@ -14,4 +15,7 @@ public:
 
     /// Counts a treasure that a power takes. Nothing happens for another piece, or for one counted already.
     static void collect(const PiecePtr& piece);
+
+private:
+    static WinningConditions& wc() { return Board::wc(); }
 };

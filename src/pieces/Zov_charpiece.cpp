@@ -3,6 +3,7 @@
 #include "board/GameManager.h"
 #include "board/PieceTracker.h"
 #include "goals/WinningConditions.h"
+#include "pieces/SpecialFive.h"
 #include "pieces/TreasurePiece.h"
 #include "platform/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -27,7 +28,7 @@ constexpr float lossDelay = 0.5f;
 void Zov_charpiece::onPieceCreated(GamePiece& gp) {
     ReadyForDie = false;
     switchChar = false;
-    Board::wc().CharList.push_back(gp.shared_from_this());
+    wc().CharList.push_back(gp.shared_from_this());
 }
 
 void Zov_charpiece::onPieceDestroyed(GamePiece& /*gp*/) {
@@ -38,18 +39,25 @@ void Zov_charpiece::onBoardStabilize(Board& board) {
     // The pass goes up each column, so it meets a character again that has just started to climb.
     if (board.isFalling) return;
 
-    if (switchChar && isInTopRow(board)) {
-        if (ReadyForDie) checkTocallFail(board);
-        ReadyForDie = true;
-    } else if (switchChar) {
+    Log::info("A character at ({}, {}); time to climb: {}, another is due: {}", board.arrayRef.x, board.arrayRef.y,
+              switchChar, wc().callNewCharpiece);
+    if (switchChar && isInTopRow(board))
+        tryToEscape(board);
+    else if (switchChar)
         climb(board);
-    }
-    if (Board::wc().callNewCharpiece) callCompanion();
+    if (wc().callNewCharpiece) callCompanion();
+}
+
+void Zov_charpiece::tryToEscape(Board& board) {
+    // The board lies still while sparks fly, but one of them may be about to catch this character.
+    if (SpecialFive::BoardShouldNotStable) return;
+    if (std::exchange(ReadyForDie, true)) checkTocallFail(board);
 }
 
 void Zov_charpiece::climb(Board& board) {
     ReadyForDie = false;
     const Cell above{board.arrayRef.x, board.arrayRef.y + 1};
+    Log::info("It climbs to ({}, {})", above.x, above.y);
     Tween::punchScale(*board.piece->thisPiece, climbStretch, {.time = climbStretchTime});
     board.piece->tracker()->ZovricSwap(board.arrayRef, above);
 }
@@ -57,7 +65,7 @@ void Zov_charpiece::climb(Board& board) {
 void Zov_charpiece::callCompanion() {
     if (!gm().board.contains(companionCell)) return;
 
-    // Converting a character would count as catching it, and a converted treasure could never be brought in.
+    // A converted treasure could never be brought in.
     const Board& cell = gm().board[companionCell];
     if (cell.isFilled() && !cell.holds<Zov_charpiece>() && !cell.holds<TreasurePiece>()) cell.piece->specialMe(this);
 }
@@ -65,7 +73,7 @@ void Zov_charpiece::callCompanion() {
 void Zov_charpiece::checkTocallFail(Board& board) {
     if (!std::exchange(Charcheckgotofail, true) || gm().gameState != GameState::GameActive) return;
 
-    WinningConditions& goals = Board::wc();
+    WinningConditions& goals = wc();
     goals.ZovCharEscaped = true;
     goals.allowedMoves = 0;
     goals.TimeGiven = 0;

@@ -19,5 +19,7 @@ public:
 
 private:
     static void climb(Board& board);
+    void tryToEscape(Board& board);
+    /// While one character is still at large, a catch brings this one on top of the newcomer that the board places.
     void callCompanion();
 };

@@ -59,6 +59,18 @@ TEST_F(Countdown, KeepsItsStartValueWhenItFallsBeforeTheBoardHasSettled) {
     EXPECT_FALSE(TimerBombPiece::TimerStop);
 }
 
+TEST_F(Countdown, CountsAColourMergeOnceItsRoutineHasEnded) {
+    for (const char* board : {"* 2 _ 3t5", "* 2v _ 3t5", "* 2b _ 3t5"}) {
+        SCOPED_TRACE(board);
+        start(board);
+        swipe({0, 0}, {1, 0});
+        wait(0.6f);
+        EXPECT_EQ(numberOn({3, 0}), "5");
+        wait(5);
+        EXPECT_EQ(numberOn({3, 0}), "4");
+    }
+}
+
 TEST_F(Countdown, TwoZerosLoseTheLevelOnceWithoutAnOffer) {
     start(
         "3t1 R3 ? 0 ?\n"
@@ -111,6 +123,17 @@ TEST_F(Climber, ClimbsARowAMoveAndEscapesAfterAMoveOfGrace) {
     ASSERT_TRUE(levelEnds());
     EXPECT_FALSE(WinningConditions::islevelfinish);
     EXPECT_EQ(Board::wc().charsCollected, 0);
+}
+
+TEST_F(Climber, DoesNotEscapeFromUnderTheSparkThatCatchesIt) {
+    for (const bool isItsColour : {true, false}) {
+        start(isItsColour ? "* 0 _ 0c" : "* 1 _ 0c", {.level = {{"charCheck", "5"}}});
+        makeMatchingMove();
+        swipe({0, 0}, {1, 0});
+        wait(2.5f);
+        EXPECT_EQ(Board::wc().charsCollected, isItsColour ? 1 : 0);
+        EXPECT_EQ(Board::wc().ZovCharEscaped, !isItsColour);
+    }
 }
 
 TEST_F(Climber, LeavesThePlayersFreeSwitchAlone) {

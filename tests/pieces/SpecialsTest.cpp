@@ -238,6 +238,18 @@ TEST_F(Specials, AMergedColourClearerCannotBeDraggedAgainWhileItsSparksFly) {
     EXPECT_EQ(gm().moves, 1);
 }
 
+TEST_F(Specials, APartnerThatChangesItsLookUnderTheColourClearerIsDrawnInItsOwnCell) {
+    start("3 R3\n3 R3\n* 3", {.level = {{"meregethings", "2"}}});
+    holdGravity();
+    swipe({0, 0}, {1, 0});
+    // A cascade has the whole board tested: the fruit is upgraded, and so outlives the clear of its colour.
+    wait(0.3f);
+    at({0, 0}).isActive = true;
+    wait(3);
+    ASSERT_TRUE(shows("x x\nx x\n10 ."));
+    EXPECT_EQ(Vec2{at({0, 0}).piece->thisPiece->position()}, Vec2{at({0, 0}).position});
+}
+
 TEST_F(Specials, OverlappingColourRoutinesHoldTheBoardUntilTheLastHasEnded) {
     startHeld("* ? ? *");
     constexpr int absentColour = 8;
