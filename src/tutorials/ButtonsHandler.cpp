@@ -42,10 +42,6 @@ bool isLevelInPlay() {
     return KelmUtils::gm->gameState == GameState::GameActive;
 }
 
-bool endsSequence(int number) {
-    return number == NewUserHelp::finished || tutorialStep(number).ending == Ending::Silent;
-}
-
 SceneObject* entry(const std::vector<Ref<SceneObject>>& list, std::size_t index) {
     return index < list.size() ? list[index].get() : nullptr;
 }
@@ -137,7 +133,7 @@ Routine ButtonsHandler::goOnWhenSettled() {
     okBtnClickEvent();
 
     co_await seconds(redrawDelay);
-    const bool hasMoreToShow = !endsSequence(NewUserHelp::CurrenthelpNumber);
+    const bool hasMoreToShow = tutorialStep(NewUserHelp::CurrenthelpNumber).message.has_value();
     while (hasMoreToShow && isLevelInPlay() && (!KelmRelay::isStabled || SpecialFive::BoardShouldNotStable))
         co_await nextFrame();
     callnewmessage();
@@ -174,7 +170,7 @@ void ButtonsHandler::callnewmessage() {
     CloseAllMessages();
 
     const TutorialStep& step = tutorialStep(number);
-    if (endsSequence(number) || !isLevelInPlay()) return endSequence();
+    if (number == NewUserHelp::finished || step.ending == Ending::Silent || !isLevelInPlay()) return endSequence();
     if (step.ending == Ending::Interlude) {
         showBackdrop(false);
         return callAfter(interludeTime, &ButtonsHandler::Level3help);

@@ -114,7 +114,7 @@ void addPopperMessage(const Shelf& shelf) {
     const Ui message = shelf.fixedObject(17);
     addSpeechOverOk(
         message, 50,
-        "You have a Flumber Popper! Tap it below the board, then tap a flumber to pop it. It costs no move.");
+        "This is the Flumber Popper. Any time in a level, tap it and then a flumber to pop it. It costs no move!");
     addShowcase(message, popperButton, 320);
     message.picture("power_strip/dish", popperButton, 120);
     message.picture("powers/lollipop", popperButton, 96);
