@@ -162,8 +162,8 @@ void addNotices(const Shelf& shelf) {
         shelf.notice(4, "Jelly Mice",
                      "A mouse climbs a row after each match. Match it with its color before it gets out at the top!"),
         {}, 150, {"0m0>*"});
-    const Ui rescue = shelf.notice(5, "Free the Fox",
-                                   "Match the flumbers shown under the board. Each one wears the gummy bear down!");
+    const Ui rescue =
+        shelf.notice(5, "Free the Fox", "Match the flumbers shown at the top. Each one wears the gummy bear down!");
     rescue->localScale = {0.6f, 0.6f, 1};
     addRescuePortrait(rescue, {0, -210});
     addDiagram(
