@@ -75,6 +75,19 @@ void Help::makeObjectActive() {
     object().setActive(true);
 }
 
+std::optional<Bounds> Help::usedArea() const {
+    if (!isInstantiated) return std::nullopt;
+
+    Vec2 low{placeOf(layout_.target)}, high = low;
+    for (const auto* cells : {&layout_.cells, &layout_.scattered}) {
+        for (const Cell cell : *cells) {
+            low = glm::min(low, Vec2{placeOf(cell)});
+            high = glm::max(high, Vec2{placeOf(cell)});
+        }
+    }
+    return Bounds{Vec2{piecesParent->localPosition} + (low + high) / 2.f, high - low + popup().Distance};
+}
+
 void Help::play() {
     lineUp(pieces, layout_.cells);
     lineUp(tempPieces, layout_.scattered);

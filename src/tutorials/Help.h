@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/Math.h"
@@ -23,6 +24,8 @@ public:
     void tweenCompleted();
     /// Starts the loop again.
     void makeObjectActive();
+    /// Around the cells that its pieces stand on, in this object's units. Nothing until it has been built.
+    std::optional<Bounds> usedArea() const;
 
 private:
     void start() override { InstantiateHelp(); }

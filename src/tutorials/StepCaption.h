@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
@@ -10,11 +12,16 @@
 /// On the label of a message that serves several steps: words it for the step that is being drawn.
 class StepCaption final : public Component {
 public:
-    std::map<int, std::string> textByStep;
+    /// A step that is drawn again takes its next wording, for as long as it has one.
+    std::map<int, std::vector<std::string>> textsByStep;
 
 private:
     void onEnable() override {
-        const auto found = textByStep.find(NewUserHelp::CurrenthelpNumber);
-        if (found != textByStep.end()) object().get<Label>()->text = found->second;
+        const auto found = textsByStep.find(NewUserHelp::CurrenthelpNumber);
+        if (found == textsByStep.end()) return;
+        const auto& [step, texts] = *found;
+        object().get<Label>()->text = texts[std::min(showings_[step]++, texts.size() - 1)];
     }
+
+    std::map<int, std::size_t> showings_;
 };

@@ -9,6 +9,7 @@
 #include "scenes/kit/Showcase.h"
 #include "scenes/tutorials/Diagram.h"
 #include "scenes/tutorials/Tutorials.h"
+#include "tutorials/DemonstrationView.h"
 #include "tutorials/Help.h"
 
 namespace {
@@ -16,12 +17,12 @@ namespace {
 constexpr Vec2 picturePlace{0, 50};
 constexpr Vec2 captionPlace{0, -385};
 
-// A demonstration's own measures, in its units: 5 by 4 cells, whose middle lies a little under its origin.
-constexpr int floorColumns = 5, floorRows = 4;
-constexpr float cellPitch = 2.25f, floorMiddleY = -0.875f;
-constexpr float demonstrationScale = 1.45f;
-constexpr float floorCell = cellPitch * demonstrationScale * Ui::gamePixelsPerUnit;
-constexpr Vec2 floorSize{floorColumns * floorCell, floorRows* floorCell};
+constexpr Vec2 windowSize{780, 600};
+constexpr float closestView = 1.9f;
+// A demonstration's own measures: it has 5 by 4 cells, and its pieces lie a unit behind it.
+constexpr float cellPitch = 2.25f * Ui::gamePixelsPerUnit;
+constexpr Vec2 firstCell = Vec2{-4.5f, -4.25f} * Ui::gamePixelsPerUnit;
+constexpr float floorDepth = 1.5f;
 
 // The pop-up sets a lesson this much lower than a demonstration.
 constexpr float lessonDrop = 5.67f * Ui::gamePixelsPerUnit;
@@ -122,20 +123,33 @@ void addWords(const Ui& page, const char* heading, const char* caption) {
     page.text(caption, captionPlace, 48, 840);
 }
 
+// It reaches beyond the demonstration's cells, so that it fills the window wherever the view comes to rest.
+void addFloor(const Ui& stage) {
+    constexpr int columns = 5, rows = 4, margin = 2;
+    const Ui floor = stage.group("Floor", firstCell, floorDepth);
+    for (int x = -margin; x < columns + margin; ++x)
+        for (int y = -margin; y < rows + margin; ++y)
+            addFloorTile(floor, Vec2{x, y} * cellPitch, cellPitch, (x + y) % 2 == 0);
+}
+
 void dressDemonstration(const Ui& page, const Demonstration& demonstration) {
     addWords(page, demonstration.heading, demonstration.caption);
 
     // Beams are as long as the real board, and must end at the edge of this one.
     const Ui window = page.group("Window", picturePlace, -2);
-    window->add<Clip>(window.units(floorSize));
-    SceneObject& stage = window->addChild("Demonstration", {0, -floorMiddleY * demonstrationScale, 0});
-    stage.localScale = {demonstrationScale, demonstrationScale, 1};
-    auto& help = stage.add<Help>();
+    window->add<Clip>(window.units(windowSize));
+    const Ui stage = window.group("Demonstration");
+    addFloor(stage);
+    auto& help = stage->add<Help>();
     help.HelpType = demonstration.kind;
     help.SlotNum = demonstration.colour;
+
+    auto& view = stage->add<DemonstrationView>();
+    view.windowSize = window.units(windowSize);
+    view.largestScale = closestView;
 }
 
-// The pop-up hides its own title and floor for a lesson.
+// The pop-up hides its own title and tray for a lesson.
 void dressLesson(const Ui& lowered, const Lesson& lesson) {
     const Ui page = lowered.group("Lesson", {0, lessonDrop});
     page->add<PopIn>();
@@ -151,12 +165,8 @@ void dressLesson(const Ui& lowered, const Lesson& lesson) {
 
 }  // namespace
 
-void addDemonstrationFloor(const Ui& page) {
-    const Ui floor = page.group("Floor", picturePlace);
-    addTray(floor, {}, floorSize);
-    for (int x = 0; x < floorColumns; ++x)
-        for (int y = 0; y < floorRows; ++y)
-            addFloorTile(floor, (Vec2{x, y} + 0.5f) * floorCell - floorSize / 2.f, floorCell, (x + y) % 2 == 0);
+void addDemonstrationTray(const Ui& page) {
+    addTray(page, picturePlace, windowSize);
 }
 
 std::vector<Template> helpTemplates() {

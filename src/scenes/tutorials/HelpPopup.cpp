@@ -39,7 +39,7 @@ void addPopup(const Ui& screen) {
     panel.card({0, -20}, {1000, 1160});
     const Ui background = panel.group("HelpBG");
     addHelpTitle(background, "How to Play");
-    addDemonstrationFloor(background);
+    addDemonstrationTray(background);
     popup.HelpBG = background;
 
     // In front of the pages, which are added later.

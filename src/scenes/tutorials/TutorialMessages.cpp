@@ -91,9 +91,11 @@ private:
 };
 
 void addFirstSwaps(const Shelf& shelf) {
-    addSpeech(shelf.fixedObject(1), {0, 440}, "")->add<StepCaption>().textByStep = {
-        {0, "Welcome to Crumbleton! Slide this flumber to the right to line up three of a kind."},
-        {1, "Well done! Keep matching to reach the target score before your moves run out."}};
+    addSpeech(shelf.fixedObject(1), {0, 440}, "")->add<StepCaption>().textsByStep = {
+        {0,
+         {"Welcome to Crumbleton! Our treats are called flumbers. Slide one to line up three of a kind.",
+          "Try it now! Hold the heart and slide it to the right, just as the hand does."}},
+        {1, {"Well done! Keep matching to reach the target score before your moves run out."}}};
 
     addSpeech(shelf.object(2), {0, -50}, "Line up four of a kind to make a striped flumber.");
     addSpeech(shelf.object(7), {}, "Match a striped flumber with two of its color. It clears a whole line!");

@@ -24,5 +24,5 @@ void addTutorialMessages(const Ui& stage, float screenCentre, NewUserHelp& holde
 std::vector<Template> helpTemplates();
 /// The ribbon across the top of the pop-up's card.
 void addHelpTitle(const Ui& page, const char* title);
-/// The little board that the demonstrations play on.
-void addDemonstrationFloor(const Ui& page);
+/// The rim of the window that the demonstrations play in.
+void addDemonstrationTray(const Ui& page);
