@@ -1,12 +1,10 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Device.h"
 #include "support/PlatformTest.h"
+#include "support/Programs.h"
 
 namespace {
 
@@ -14,12 +12,9 @@ class Restart : public PlatformTest {
 public:
     /// Plays the script in a process of its own, on the saves that the last one left. Returns the state it ends in.
     static nlohmann::json sitting(const std::string& script) {
-        const std::string folder = Device::dataFolder();
-        std::ofstream(folder + "/sitting.play") << script << "\nstate\n";
-        const std::string command =
-            fmt::format("'{0}' --data '{1}/saves' run '{1}/sitting.play' > '{1}/state.json'", PLAYTEST_PROGRAM, folder);
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return nlohmann::json::parse(std::ifstream(folder + "/state.json"));
+        const ProgramResult result = runPlaytest("--data " + Device::dataFolder(), script + "\nstate");
+        EXPECT_EQ(result.status, 0) << result.output;
+        return nlohmann::json::parse(result.output);
     }
 };
 

@@ -1,8 +1,6 @@
 #include "Servers.h"
 
 #include <httplib.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "platform/Device.h"
 #include "support/PlatformTest.h"
@@ -17,29 +15,10 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-BackendProcess::BackendProcess() {
-    std::array<int, 2> output{};
-    if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-
-    std::array<std::string, 3> words{BACKEND_PROGRAM, "--db=" + Device::dataFolder() + "/server.db", "--port=0"};
-    const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
-    const int failure = posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-
-    std::string greeting;
-    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) greeting += letter;
-    close(output[0]);
-    if (failure != 0 || greeting.empty()) throw std::runtime_error("the backend did not start");
+BackendProcess::BackendProcess()
+    : program_(builtProgram("crumbleton-backend") + " --port=0 --db=" + Device::dataFolder() + "/server.db") {
+    const std::string greeting = program_.readLine();
     address = greeting.substr(greeting.find("http"));
-}
-
-BackendProcess::~BackendProcess() {
-    kill(process_, SIGTERM);
-    waitpid(process_, nullptr, 0);
 }
 
 CannedServer::CannedServer(std::string body, int status, Manner manner) : server_(std::make_unique<httplib::Server>()) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -9,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/Programs.h"
 
 namespace httplib {
 class Server;
@@ -21,12 +21,11 @@ class Server;
 class BackendProcess final {
 public:
     BackendProcess();
-    ~BackendProcess();
 
     std::string address;
 
 private:
-    pid_t process_ = 0;
+    BackgroundProgram program_;
 };
 
 /// A web server on a free loopback port that gives every request the same answer.
