@@ -22,9 +22,6 @@ namespace {
 constexpr float slowestStart = 5, fastestStart = 9, topSpeed = 14;
 constexpr float acceleration = 0.175f, friction = 0.0552f;
 
-// Stored with the bet and removed with the payout, so that a game closed in mid-spin pays when it next opens the map.
-constexpr const char* winningsOwedKey = "SpinWinningsOwed";
-
 constexpr int mostSpinsCounted = 10;
 constexpr float betLockTime = 0.5f;
 constexpr float dimmedOpacity = 0.35f;
@@ -37,7 +34,7 @@ bool betCanChange() {
 int payWinnings(int coins) {
     const int total = StoreManager::SHOWCOINS() + coins;
     StoreManager::SaveCoins(total);
-    Prefs::remove(winningsOwedKey);
+    Prefs::remove(Spinit::winningsOwedKey);
     return total;
 }
 

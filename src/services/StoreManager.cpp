@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/storage/Prefs.h"
 #include "services/ListenerClass.h"
+#include "services/SaveRepair.h"
 #include "social/InitializeBackendUser.h"
 
 namespace {
@@ -35,6 +36,7 @@ void deductBooster(const char* key) {
 
 void StoreManager::wake() {
     APP_PERSISTENT_PATH = Device::dataFolder() + "/chocodata.xml";
+    repairSavedCounts();
     initKEYS();
 }
 
@@ -96,6 +98,8 @@ std::vector<int> StoreManager::getBoosterArray() {
     if (!Prefs::has(inboosterkey)) saveBoosterArray({startingPowers.begin(), startingPowers.end()});
     std::vector<int> counts = Prefs::getIntArray(inboosterkey);
     if (counts.size() < PowerSlot::Count) counts.resize(PowerSlot::Count);
+    // A purchase on top of a debt would buy nothing.
+    for (int& count : counts) count = std::max(count, 0);
     return counts;
 }
 

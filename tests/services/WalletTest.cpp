@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "metagame/LController.h"
 #include "platform/render/Label.h"
 #include "platform/storage/Prefs.h"
@@ -28,6 +30,25 @@ TEST_F(Wallet, GrantsTheStartingCoinsOnlyOnce) {
     StoreManager::SaveCoins(7);
     launch();
     EXPECT_EQ(StoreManager::SHOWCOINS(), 7);
+}
+
+TEST_F(Wallet, RepairsCountsThatTheGameCouldNeverHaveWritten) {
+    const std::tuple<const char*, Prefs::Value, int> cases[] = {
+        {"levelsUnlock_87", -1, 4},         {"levelsUnlock_87", "rubbish", 4},     {"levelsUnlock_87", 2, 2},
+        {"GAMEKEY4COINS", -1000, 0},        {"GAMEKEY4COINS", INT_MAX, 999999999}, {"GameLifes", 99, 5},
+        {"levelsUnlockDaillyChallenge", 0, 1}};
+    launch();
+    Prefs::setString("levelstarsdata_87", "302000");
+    for (const auto& [key, stored, repaired] : cases) {
+        if (const int* number = std::get_if<int>(&stored))
+            Prefs::setInt(key, *number);
+        else
+            Prefs::setString(key, std::get<std::string>(stored));
+        launch();
+        EXPECT_EQ(Prefs::getInt(key, -7), repaired) << key;
+    }
+    Prefs::setIntArray("BOOSTERSFLUMBER", {-5, 2});
+    EXPECT_EQ(StoreManager::getBoosterArray(), (std::vector{0, 2, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Wallet, PaysDownToNothingAndRefusesBeyondThat) {

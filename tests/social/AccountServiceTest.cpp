@@ -1,6 +1,9 @@
 #include "platform/backend/AccountService.h"
 
 #include <fmt/format.h>
+#include <httplib.h>
+
+#include <csignal>
 
 #include "Servers.h"
 #include "platform/Device.h"
@@ -79,6 +82,21 @@ TEST_F(AccountServiceTest, TheServerRefusesAnOversizedRequest) {
                   [&](const WebResponse& response) { status = response.status; });
     ASSERT_TRUE(eventually([&] { return status.has_value(); }));
     EXPECT_EQ(status, AccountService::TooLarge);
+}
+
+TEST_F(AccountServiceTest, TheServerDoesNotReadEndlessHeaders) {
+    const BackendProcess server;
+    std::signal(SIGPIPE, SIG_IGN);  // the server hangs up while the client still writes
+    httplib::Client client(server.address);
+    const auto signUp = [&](const char* name, int headerCount) {
+        httplib::Headers headers;
+        for (int i = 0; i < headerCount; ++i) headers.emplace("Padding", std::string(1000, 'x'));
+        const std::string body = fmt::format(R"({{"username":"{}","password":"x"}})", name);
+        const httplib::Result answer = client.Post("/api/signup", headers, body, "application/json");
+        return answer && answer->status == AccountService::Ok;
+    };
+    EXPECT_FALSE(signUp("ann", 100));
+    EXPECT_TRUE(signUp("ann", 5));
 }
 
 }  // namespace

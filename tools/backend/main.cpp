@@ -5,12 +5,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "FrugalServer.h"
 #include "platform/backend/AccountService.h"
 
 namespace {
 
 constexpr const char* jsonType = "application/json";
 constexpr std::string_view apiPath = "/api/";
+constexpr std::size_t roomForHeaders = 16 << 10;
 
 // Turned away before any of the body is read, so that only the size-limited route below reads one.
 httplib::Server::HandlerResponse refuseOtherRequests(const httplib::Request& request, httplib::Response& response) {
@@ -39,8 +41,7 @@ void answer(AccountService& service, const httplib::Request& request, httplib::R
 }
 
 int serve(AccountService& service, const std::string& host, int port) {
-    httplib::Server server;
-    server.set_keep_alive_max_count(1);  // the unread rest of a refused body must not pass for a request
+    FrugalServer server(AccountService::largestRequest + roomForHeaders);
     server.set_socket_options([](socket_t socket) {
         // Not the library's default, which would let a second server share the port unnoticed.
         const int on = 1;

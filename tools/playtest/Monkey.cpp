@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <iostream>
-#include <random>
+#include <nlohmann/json.hpp>
 
 #include "board/GameManager.h"
 #include "board/KelmUtils.h"
@@ -15,18 +14,20 @@
 #include "goals/WinningConditions.h"
 #include "metagame/LController.h"
 #include "metagame/LoadThisLevel.h"
+#include "metagame/PowerCatalogue.h"
 #include "platform/GameTime.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Bot.h"
+#include "playtest/Ledger.h"
 #include "playtest/LevelPlay.h"
-#include "playtest/Player.h"
 #include "playtest/Progress.h"
 #include "playtest/Sandbox.h"
 #include "playtest/Workers.h"
 #include "services/StoreManager.h"
 #include "tutorials/HelpManager.h"
+#include "tutorials/NewUserHelp.h"
 
 namespace {
 
@@ -63,144 +64,218 @@ bool isInPlay() {
     return KelmUtils::gm && KelmUtils::gm->gameState == GameState::GameActive;
 }
 
-class Monkey final {
-public:
-    Monkey(Sandbox& sandbox, std::uint64_t seed) : sandbox_(sandbox), dice_(seed) {}
+bool takesSwaps() {
+    return isInPlay() && !GameManager::gamePaused && !WinningConditions::obj->isGameOver;
+}
 
-    void inventSave() {
-        if (roll(4) == 0) return;
-        const int unlocked = 1 + roll(roll(2) == 0 ? 14 : 121);
-        std::string stars;
-        for (int level = 1; level < unlocked; ++level) stars += static_cast<char>('1' + roll(3));
-        StoreManager::initKEYS();
-        Prefs::setInt(StoreManager::levelsUnlockedStr, unlocked);
-        Prefs::setString(StoreManager::levelstarsStr, stars);
-        Prefs::setInt(StoreManager::levelsUnlockedDaillyChallenge, 1 + roll(21));
-        Prefs::setInt(StoreManager::KEY_COINS, roll(2) == 0 ? roll(150) : 5000);
-        Prefs::setInt(StoreManager::KEY_LIVES, roll(6));
-    }
-
-    void play(int minutes) try {
-        Sandbox::launchGame();
-        Progress progress = Progress::stored();
-        while (GameTime::now() < minutes * 60) {
-            (this->*pickDeed())();
-            sandbox_.checkLog();
-            if (isInPlay() && LController::ChallengeMode != (LoadThisLevel::lvlnum > LoadThisLevel::challengeOffset))
-                throw PlaytestFailure("the challenge mode does not fit the level being played");
-            progress = Progress::storedAfter(progress);
-        }
-    } catch (const PlaytestFailure& failure) {
-        throw PlaytestFailure(fmt::format("{}\n  after: {}", failure.what(), fmt::join(deeds_, ", ")));
-    }
-
-private:
-    using Deed = void (Monkey::*)();
-
-    Deed pickDeed() {
-        struct Habit {
-            Deed deed;
-            int weightInLevel, weightElsewhere;
-        };
-        constexpr Habit habits[] = {
-            {&Monkey::pressButton, 20, 90}, {&Monkey::pressAnywhere, 30, 20}, {&Monkey::dragAnywhere, 10, 15},
-            {&Monkey::swipeCells, 80, 0},   {&Monkey::idle, 55, 60},          {&Monkey::jumpClock, 2, 4},
-            {&Monkey::startLevel, 0, 6},    {&Monkey::playWell, 3, 0},        {&Monkey::findWayToMap, 1, 2}};
-        std::vector<int> weights;
-        for (const Habit& habit : habits) weights.push_back(isInPlay() ? habit.weightInLevel : habit.weightElsewhere);
-        return habits[std::discrete_distribution<>(weights.begin(), weights.end())(dice_)].deed;
-    }
-
-    int roll(int sides) { return static_cast<int>(dice_() % static_cast<unsigned>(sides)); }
-    Vec2 anywhere() { return {roll(Screen::width()), roll(Screen::height())}; }
-
-    void remember(const std::string& deed) {
-        deeds_.push_back(fmt::format("{:.1f} {}", GameTime::now(), deed));
-        if (deeds_.size() > rememberedDeeds) deeds_.pop_front();
-    }
-
-    void press(const Player::Reachable& button, int times = 1) {
-        remember(button.object->name + (times > 1 ? " twice" : ""));
-        Player::tapAt(button.point, times);
-    }
-
-    void pressButton() {
-        if (const auto found = buttons(); !found.empty()) {
-            const Player::Reachable& button = found[roll(static_cast<int>(found.size()))];
-            press(button, roll(5) == 0 ? 2 : 1);
-        }
-    }
-
-    void pressAnywhere() {
-        const Vec2 point = anywhere();
-        const SceneObject* hit = Input::objectAt(point);
-        remember(hit ? hit->name : "nothing");
-        Player::tapAt(point);
-    }
-
-    void dragAnywhere() {
-        remember("drag");
-        const Vec2 from = anywhere(), to = anywhere();
-        Player::drag(from, to, 1 + roll(20));
-    }
-
-    void swipeCells() {
-        const GameManager& gm = LevelPlay::gm();
-        const Cell from{roll(gm.boardWidth), roll(gm.boardHeight)};
-        const Cell to = roll(2) == 0 ? Cell{from.x + 1, from.y} : Cell{from.x, from.y + 1};
-        if (!gm.board.contains(to)) return;
-        remember("swipe");
-        Player::drag(LevelPlay::pointOf(from), LevelPlay::pointOf(to), 2);
-    }
-
-    void idle() { Player::step(1 + roll(roll(10) == 0 ? 600 : 45)); }
-
-    void jumpClock() {
-        constexpr std::array jumps{-90'000, -1000, 400, 1000, 5000, 90'000};
-        const int seconds = jumps.at(roll(jumps.size()));
-        remember(fmt::format("clock {}", seconds));
-        Sandbox::moveClock(seconds);
-    }
-
-    /// Left to chance, the monkey would seldom get as far as a level.
-    void startLevel() {
-        for (const Player::Reachable& button : buttons())
-            if (button.object->name == "TR_Play") return press(button);
-        const std::string newest = fmt::format("Level{}", Prefs::getInt(StoreManager::levelsUnlockedStr));
-        if (const auto found = Player::reachable(newest); !found.empty()) press(found.front());
-    }
-
-    /// Nor would it ever win one.
-    void playWell() {
-        Player::wait(1);
-        if (!isInPlay() || GameManager::gamePaused) return;
-        remember("bot");
-        Bot::play();
-    }
-
-    void findWayToMap() {
-        remember("looks for the map");
-        if (!Player::waitUntil([] { return !isInPlay() || LevelPlay::isSettled(); }))
-            throw PlaytestFailure("the board does not settle");
-
-        Player::wait(1);
-        for (const double start = GameTime::now(); !isOnUsableMap(); Player::wait(1.5f)) {
-            if (GameTime::now() - start > 2 * Player::patience)
-                throw PlaytestFailure("there is no way to the map from " + Scenes::currentName());
-            const auto found = buttons();
-            const auto best = std::ranges::min_element(found, {}, rankAsWayOut);
-            if (best != found.end() && rankAsWayOut(*best) <= waysOut.size()) press(*best);
-        }
-    }
-
-    Sandbox& sandbox_;
-    std::mt19937_64 dice_;
-    std::deque<std::string> deeds_;
-};
+std::string withoutNumber(const std::string& name) {
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
 
 }  // namespace
 
-void releaseMonkeys(const SandboxOptions& sandbox, int minutes) {
+void Monkey::inventSave() {
+    if (roll(8) == 0) return;
+    // The early levels bring the tutorials and the unlock notices.
+    constexpr std::array furthest{14, 56, 121};
+    const int unlocked = 1 + roll(furthest.at(roll(furthest.size())));
+    std::string stars;
+    for (int level = 1; level < unlocked; ++level) stars += static_cast<char>('1' + roll(3));
+    StoreManager::initKEYS();
+    Prefs::setInt(StoreManager::levelsUnlockedStr, unlocked);
+    Prefs::setString(StoreManager::levelstarsStr, stars);
+    Prefs::setInt(StoreManager::levelsUnlockedDaillyChallenge, 1 + roll(21));
+    Prefs::setInt(StoreManager::KEY_COINS, roll(3) == 0 ? roll(150) : 5000);
+    Prefs::setInt(StoreManager::KEY_LIVES, roll(6));
+    if (roll(2) == 0) StoreManager::saveBoosterArray(std::vector<int>(PowerSlot::Count));
+}
+
+void Monkey::play(int minutes) try {
+    Sandbox::launchGame();
+    Progress progress = Progress::stored();
+    Player::setWatcher([this, ledger = Ledger::now()]() mutable {
+        const Ledger before = std::exchange(ledger, Ledger::now());
+        for (const std::string& deal : ledger.dealsSince(before)) ++sights[deal];
+        noteSurroundings();
+        if (watcher) watcher();
+    });
+    while (GameTime::now() < minutes * 60) {
+        (this->*pickDeed())();
+        sandbox_.checkLog();
+        if (isInPlay() && LController::ChallengeMode != (LoadThisLevel::lvlnum > LoadThisLevel::challengeOffset))
+            throw PlaytestFailure("the challenge mode does not fit the level being played");
+        progress = Progress::storedAfter(progress);
+    }
+    Player::setWatcher({});
+} catch (const PlaytestFailure& failure) {
+    throw PlaytestFailure(fmt::format("{}\n  after: {}", failure.what(), fmt::join(deeds_, ", ")));
+}
+
+Monkey::Deed Monkey::pickDeed() {
+    struct Habit {
+        Deed deed;
+        int weightInLevel, weightElsewhere;
+    };
+    constexpr Habit habits[] = {
+        {&Monkey::pressButton, 14, 90}, {&Monkey::pressAnywhere, 30, 20}, {&Monkey::dragAnywhere, 10, 15},
+        {&Monkey::swipeCells, 40, 0},   {&Monkey::makeMatch, 40, 0},      {&Monkey::usePower, 8, 0},
+        {&Monkey::idle, 55, 60},        {&Monkey::jumpClock, 2, 4},       {&Monkey::startLevel, 0, 14},
+        {&Monkey::playWell, 2, 0},      {&Monkey::useUpLevel, 1, 0},      {&Monkey::startChallenge, 0, 2},
+        {&Monkey::findWayToMap, 1, 2}};
+    std::vector<int> weights;
+    for (const Habit& habit : habits) weights.push_back(isInPlay() ? habit.weightInLevel : habit.weightElsewhere);
+    return habits[std::discrete_distribution<>(weights.begin(), weights.end())(dice_)].deed;
+}
+
+Vec2 Monkey::anywhere() {
+    return {roll(Screen::width()), roll(Screen::height())};
+}
+
+void Monkey::remember(const std::string& deed) {
+    deeds_.push_back(fmt::format("{:.1f} {}", GameTime::now(), deed));
+    if (deeds_.size() > rememberedDeeds) deeds_.pop_front();
+}
+
+void Monkey::noteSurroundings() {
+    if (scene_ != Scenes::currentName()) {
+        scene_ = Scenes::currentName();
+        ++sights["scene " + scene_];
+        if (KelmUtils::gm) ++sights[fmt::format("level {}", LoadThisLevel::lvlnum)];
+    }
+    if (std::exchange(tutorialStep_, NewUserHelp::CurrenthelpNumber) != NewUserHelp::CurrenthelpNumber)
+        ++sights[fmt::format("tutorial step {}", tutorialStep_)];
+}
+
+void Monkey::press(const Player::Reachable& button, int times) {
+    remember(button.object->name + (times > 1 ? " twice" : ""));
+    ++sights["button " + withoutNumber(button.object->name)];
+    Player::tapAt(button.point, times);
+}
+
+bool Monkey::pressNamed(const std::string& name) {
+    const auto found = Player::reachable(name);
+    if (!found.empty()) press(found[roll(static_cast<int>(found.size()))], roll(5) == 0 ? 2 : 1);
+    return !found.empty();
+}
+
+// By kind, so that the map's many level buttons do not crowd out the others; and of two kinds the one less often
+// pressed, so that backdrops and the banner do not either.
+void Monkey::pressButton() {
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (const Player::Reachable& button : buttons())
+        kinds[withoutNumber(button.object->name)].push_back(button.object->name);
+    if (kinds.empty()) return Player::step();
+    const auto anyKind = [&] { return std::next(kinds.begin(), roll(static_cast<int>(kinds.size()))); };
+    const auto presses = [&](auto kind) {
+        const auto count = sights.find("button " + kind->first);
+        return count == sights.end() ? 0 : count->second;
+    };
+    const auto& names = std::ranges::min({anyKind(), anyKind()}, {}, presses)->second;
+    pressNamed(names[roll(static_cast<int>(names.size()))]);
+}
+
+void Monkey::pressAnywhere() {
+    const Vec2 point = anywhere();
+    const SceneObject* hit = Input::objectAt(point);
+    remember(hit ? hit->name : "nothing");
+    Player::tapAt(point);
+}
+
+void Monkey::dragAnywhere() {
+    remember("drag");
+    const Vec2 from = anywhere(), to = anywhere();
+    Player::drag(from, to, 1 + roll(20));
+}
+
+void Monkey::swipeCells() {
+    const GameManager& gm = LevelPlay::gm();
+    const Cell from{roll(gm.boardWidth), roll(gm.boardHeight)};
+    const Cell to = roll(2) == 0 ? Cell{from.x + 1, from.y} : Cell{from.x, from.y + 1};
+    if (!gm.board.contains(to)) return;
+    remember("swipe");
+    Player::drag(LevelPlay::pointOf(from), LevelPlay::pointOf(to), 2);
+}
+
+// Whether or not the board has come to rest.
+void Monkey::makeMatch() {
+    if (!isInPlay()) return;
+    const Grid<Tile> tiles = LevelPlay::look();
+    std::vector<Swap> swaps;
+    for (const Board& from : LevelPlay::gm().board)
+        for (const Board* to : from.allNeighbourBoards) swaps.push_back({from.arrayRef, to->arrayRef});
+    std::ranges::shuffle(swaps, dice_);
+    const auto match = std::ranges::find_if(swaps, [&](Swap swap) { return !!Forecast::worth(tiles, {}, swap); });
+    if (match == swaps.end()) return;
+    remember("match");
+    Player::drag(LevelPlay::pointOf(match->from), LevelPlay::pointOf(match->to), 2);
+}
+
+void Monkey::usePower() {
+    if (!pressNamed(StoreManager::powerKeys[powerOffers.at(roll(powerOffers.size())).slot])) return;
+    Player::step(roll(60));
+    if (!pressNamed("Boo_Conf_Yes") && isInPlay()) swipeCells();
+}
+
+void Monkey::idle() {
+    Player::step(1 + roll(roll(10) == 0 ? 600 : 45));
+}
+
+void Monkey::jumpClock() {
+    constexpr std::array jumps{-90'000, -1000, 400, 1000, 5000, 90'000};
+    const int seconds = jumps.at(roll(jumps.size()));
+    remember(fmt::format("clock {}", seconds));
+    Sandbox::moveClock(seconds);
+}
+
+// Left to chance, the monkey would seldom get as far as a level.
+void Monkey::startLevel() {
+    for (const char* name : {"Menu_Play", "BOOSTER_BUY", "TR_Play"})
+        if (pressNamed(name)) return;
+    pressNamed(fmt::format("Level{}", Prefs::getInt(StoreManager::levelsUnlockedStr)));
+}
+
+void Monkey::startChallenge() {
+    if (pressNamed("DailyChallenge")) Player::wait(1.5f);
+    if (!pressNamed(fmt::format("DCLevel{}", Prefs::getInt(StoreManager::levelsUnlockedDaillyChallenge)))) return;
+    Player::wait(2);
+    pressNamed("TR_Play");
+}
+
+// Nor would it ever win one.
+void Monkey::playWell() {
+    Player::wait(1);
+    if (!isInPlay() || GameManager::gamePaused) return;
+    remember("bot");
+    Bot::play();
+}
+
+// Nor last until the moves or the time run out.
+void Monkey::useUpLevel() {
+    for (const double start = GameTime::now(); takesSwaps() && GameTime::now() - start < Player::patience;) {
+        if (!WinningConditions::obj->isTimerGame) makeMatch();
+        Player::step(1 + roll(90));
+    }
+}
+
+void Monkey::findWayToMap() {
+    if (!Player::waitUntil([] { return !isInPlay() || LevelPlay::isSettled(); }))
+        throw PlaytestFailure("the board does not settle");
+    goToMap();
+}
+
+void Monkey::goToMap() {
+    remember("looks for the map");
+    Player::wait(1);
+    for (const double start = GameTime::now(); !isOnUsableMap(); Player::wait(1.5f)) {
+        if (GameTime::now() - start > 2 * Player::patience)
+            throw PlaytestFailure("there is no way to the map from " + Scenes::currentName());
+        const auto found = buttons();
+        const auto best = std::ranges::min_element(found, {}, rankAsWayOut);
+        if (best != found.end() && rankAsWayOut(*best) <= waysOut.size()) press(*best);
+    }
+}
+
+void releaseMonkeys(const SandboxOptions& sandbox, int minutes, bool details) {
     if (!sandbox.dataFolder.empty()) {
         Sandbox game(sandbox);
         Monkey(game, sandbox.seed).play(minutes);
@@ -212,14 +287,20 @@ void releaseMonkeys(const SandboxOptions& sandbox, int minutes) {
         Monkey monkey(game, sandbox.seed + sitting);
         monkey.inventSave();
         monkey.play(std::min(sittingMinutes, minutes - sitting * sittingMinutes));
-        return std::string();
+        return nlohmann::json(monkey.sights).dump();
     };
     int failures = 0;
+    std::map<std::string, int> sights;
     runInProcesses((minutes + sittingMinutes - 1) / sittingMinutes, sit, [&](int sitting, const auto& answer) {
-        if (answer) return;
-        ++failures;
-        std::cerr << fmt::format("playtest: the monkey failed with --seed {}\n", sandbox.seed + sitting);
+        if (!answer) {
+            ++failures;
+            std::cerr << fmt::format("playtest: the monkey failed with --seed {}\n", sandbox.seed + sitting);
+            return;
+        }
+        const nlohmann::json seen = nlohmann::json::parse(*answer);
+        for (const auto& [sight, count] : seen.items()) sights[sight] += int(count);
     });
+    if (details) std::cout << nlohmann::json(sights) << '\n';
     if (failures > 0) throw PlaytestFailure(fmt::format("{} sittings failed", failures));
     std::cout << fmt::format("The monkey played for {} minutes and broke nothing\n", minutes);
 }

@@ -59,5 +59,7 @@ void Sandbox::launchGame() {
 void Sandbox::moveClock(double seconds) { clockShift += seconds; }
 
 void Sandbox::checkLog() {
+    for (const std::string& text : excused_)
+        std::erase_if(errors_, [&](const std::string& error) { return error.find(text) != std::string::npos; });
     if (!errors_.empty()) throw PlaytestFailure("the game logged an error: " + std::exchange(errors_, {}).front());
 }

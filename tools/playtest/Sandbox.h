@@ -36,8 +36,11 @@ public:
 
     /// Throws a `PlaytestFailure` when an error has been logged since the last call.
     void checkLog();
+    /// For a run that provokes errors: those that contain the text no longer count.
+    void excuseErrors(std::string text) { excused_.push_back(std::move(text)); }
 
 private:
     std::string ownFolder_;
     std::vector<std::string> errors_;
+    std::vector<std::string> excused_;
 };

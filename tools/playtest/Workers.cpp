@@ -19,6 +19,8 @@ namespace {
 constexpr rlimit processorSeconds{120, 120};
 constexpr unsigned wallSeconds = 1800;
 
+std::size_t mostAtOnce = std::max(1u, std::thread::hardware_concurrency());
+
 struct Worker {
     int job;
     int answerPipe;
@@ -57,14 +59,17 @@ std::optional<std::string> takeAnswer(const Worker& worker, int status) {
 
 }  // namespace
 
+void limitProcesses(int most) {
+    mostAtOnce = static_cast<std::size_t>(most);
+}
+
 void runInProcesses(int count, const std::function<std::string(int)>& work,
                     const std::function<void(int, const std::optional<std::string>&)>& finished) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::map<pid_t, Worker> running;
     std::map<int, std::optional<std::string>> answers;
 
     for (int started = 0, reported = 0; reported < count;) {
-        while (started < count && running.size() < cores) running.insert(startWorker(work, started++));
+        while (started < count && running.size() < mostAtOnce) running.insert(startWorker(work, started++));
 
         int status = 0;
         if (const auto ended = running.extract(wait(&status)))

@@ -3,11 +3,14 @@
 #include <iostream>
 
 #include "playtest/Bench.h"
+#include "playtest/Fuzz.h"
+#include "playtest/Kills.h"
 #include "playtest/Levels.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sandbox.h"
 #include "playtest/Script.h"
 #include "playtest/Tour.h"
+#include "playtest/Workers.h"
 
 namespace {
 
@@ -60,7 +63,25 @@ void addMonkey(CLI::App& app, const SandboxOptions& sandbox) {
     static int minutes = 10;
     CLI::App& command = *app.add_subcommand("monkey", "Press, drag and wait at random");
     command.add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
-    command.callback([&sandbox] { releaseMonkeys(sandbox, minutes); });
+    static bool details = false;
+    command.add_flag("--details", details, "Also print the scenes, buttons, levels and purchases that were met");
+    command.callback([&sandbox] { releaseMonkeys(sandbox, minutes, details); });
+}
+
+void addKills(CLI::App& app, const SandboxOptions& sandbox) {
+    static int times = 200;
+    CLI::App& command = *app.add_subcommand("kills", "Kill the game in mid-play and check what it has saved");
+    command.add_option("--times", times, "Games to kill")->check(CLI::PositiveNumber);
+    command.callback([&sandbox] { killGames(sandbox.seed, times); });
+}
+
+void addFuzz(CLI::App& app, const SandboxOptions& sandbox) {
+    static std::string target;
+    static int rounds = 10;
+    CLI::App& command = *app.add_subcommand("fuzz", "Feed the game damaged input");
+    command.add_option("TARGET", target, "levels, values, store, requests or answers")->required();
+    command.add_option("--rounds", rounds, "Round n has the seed + n")->check(CLI::PositiveNumber);
+    command.callback([&sandbox] { fuzz(target, sandbox.seed, rounds); });
 }
 
 void addTour(CLI::App& app, const SandboxOptions& sandbox) {
@@ -77,10 +98,14 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1)->fallthrough();
     SandboxOptions options;
     addSandboxOptions(app, options);
+    app.add_option_function<int>("--jobs", limitProcesses, "Processes at once (default: one for each core)")
+        ->check(CLI::PositiveNumber);
     addRun(app, options);
     addLevels(app, options);
     addWins(app, options);
     addMonkey(app, options);
+    addKills(app, options);
+    addFuzz(app, options);
     addTour(app, options);
     app.add_subcommand("bench", "Measure speed and memory")->callback([&options] { runBench(options); });
     try {
