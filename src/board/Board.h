@@ -105,9 +105,13 @@ public:
     static void appearTweeningSubFunction(float val, SceneObject& go);
     /// Slides the piece's object onto this cell.
     void applyTweening(float dropSpeed);
+    /// Ends a step of a fall: a new piece that has reached a floor tile is shown whole from now on.
+    void finishEntering();
     /// The landing bounce.
     void applyTweeningAfterEffects();
+    /// Puts the piece back to its size in a cell, or to none during a shuffle.
     void TweenAnim();
+    /// Flies the piece's object into the shuffle box and back.
     Routine shuffleEffect(Ref<SceneObject> gp);
     static Routine shuffleAnimCompleted(float waitTime);
     /// How long a piece is away from its cell in a shuffle of that many pieces.
@@ -115,8 +119,9 @@ public:
 
 private:
     void createScoreLabel();
-    bool firePower();
-    void catchCharacter();
+    bool powerTakesOver();
+    bool catchCharacter();
+    void showEntering();
 
     // Goal flights: BoardFlights.cpp.
     void flyToGoals();
@@ -124,4 +129,5 @@ private:
     void helpAnimal();
 
     Ref<SceneObject> foxHealth;
+    Ref<SceneObject> doorway;  ///< Shows its children only within this cell. Made for the first piece that enters here.
 };

@@ -3,11 +3,13 @@
 #include "board/Board.h"
 
 #include "board/BoardPanel.h"
+#include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
 #include "board/PanelDefinition.h"
 #include "goals/WinningConditions.h"
 #include "metagame/Extrapack_btns.h"
 #include "pieces/PieceTags.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "services/StoreManager.h"
 
@@ -21,15 +23,17 @@ void Board::SplashDamage() {
     if (isFilled()) pd()->splashDamage(*this);
 }
 
-// False when there is nothing left to clear: the piece waits for a timed destroy, or its power has come back to it.
-bool Board::firePower() {
-    if (!isFilled() || !piece->thisPiece || piece->markedForDestroy) return false;
+// Fires the piece's power. True when that leaves the caller nothing to clear: the piece waits for a timed destroy,
+// or its own blast has come back to it.
+bool Board::powerTakesOver() {
     if (pd()->performPower(arrayRef)) piece->markedForDestroy = true;
-    return isFilled() && !piece->markedForDestroy;
+    return !isFilled() || piece->markedForDestroy;
 }
 
-void Board::catchCharacter() {
-    if (piece->hasTag(PieceTags::character) && !wc().ZovCharEscaped) GamePiece::countCaughtCharacter();
+bool Board::catchCharacter() {
+    if (!piece->hasTag(PieceTags::character) || wc().ZovCharEscaped) return false;
+    GamePiece::countCaughtCharacter();
+    return true;
 }
 
 void Board::destroyBox() {
@@ -38,12 +42,13 @@ void Board::destroyBox() {
         panelHit();
         return;
     }
-    if (!firePower()) return;
+    if (!piece->thisPiece || powerTakesOver()) return;
 
     flyToGoals();
     gm->advanceSpare();
     pd()->splashDamage(*this);
-    catchCharacter();
+    if (catchCharacter())
+        Log::info("{}call new character  {}", DruskLevelParserXML::currentLevelVo.CharCount, wc().charsCollected);
     isFalling = false;
     panelHit();
     // In play a colour clearer stays to send out its sparks, and its own routine takes it away.
@@ -51,11 +56,11 @@ void Board::destroyBox() {
 }
 
 void Board::forceDestroyBox() {
-    if (!firePower()) return;
+    if (!isFilled() || !piece->thisPiece || piece->markedForDestroy || powerTakesOver()) return;
     isFalling = false;
     if (Extrapack_btns::selectedPowerIs == StoreManager::LOLYPOP && panelHit()) return;
 
-    catchCharacter();
+    if (catchCharacter()) Log::info("call new character  Zov_charpiece");
     panelHit();
     if (piece->hasTag(PieceTags::colourClearer) && gm->gameState == GameState::GameFinalizing) {
         gm->DestroyItZov(*piece);
@@ -99,7 +104,10 @@ void Board::setSpecialPiece(PieceDefinition* kind, int timerVal) {
     const auto isKind = [&](std::size_t code) { return code < gm->pieceTypes.size() && kind == gm->pieceTypes[code]; };
 
     piece->removePiece();
-    if (isKind(PieceCode::Countdown)) gm->BombTimer[arrayRef] = timerVal;
+    if (isKind(PieceCode::Countdown)) {
+        Log::info("This is timer bomb piece{}", timerVal);
+        gm->BombTimer[arrayRef] = timerVal;
+    }
     if (kind->isSpecial) {
         const bool picksItsLook = isKind(PieceCode::ColourClearer) || isKind(PieceCode::SixLine);
         piece->slotNum = picksItsLook ? kind->skinToUseDuringSpawn(arrayRef) : Random::range(0, gm->NumOfActiveType);

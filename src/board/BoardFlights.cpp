@@ -75,7 +75,10 @@ void Board::helpAnimal() {
     constexpr long highestShown = 99;
     constexpr float turnedAway = 327;
 
-    if (!foxHealth) foxHealth = Scenes::find("fh");
+    if (!foxHealth) {
+        foxHealth = Scenes::find("fh");
+        Log::info("fox health {}", foxHealth->name);
+    }
     foxHealth->localScale = {foxHealth->localScale.x - onePercent, 1, 1};
     const long foxNumhealth = std::clamp(std::lrint(foxHealth->localScale.x / onePercent), 0L, highestShown);
     if (gm->Fox_txt_health) gm->Fox_txt_health->text = std::to_string(foxNumhealth) + "%";

@@ -17,12 +17,6 @@ namespace {
 // The frame is placed from the floor tiles, which the cells only get when the game starts.
 constexpr float frameDelay = 0.02f;
 constexpr int colourShifts = 9;
-constexpr int maxPrematchTests = 10'000;
-
-std::vector<BoardDirection> lineDirections(BoardType type) {
-    if (type == BoardType::Hexagon) return {BoardDirection::Top, BoardDirection::TopLeft, BoardDirection::TopRight};
-    return {BoardDirection::Top, BoardDirection::Right};
-}
 
 }  // namespace
 
@@ -71,31 +65,12 @@ void BoardLayout::setupGamePieces() {
 }
 
 void BoardLayout::postPrestartMatch() {
-    if (!gm->eliminatePreStartMatch || gm->NumOfActiveType < 2) return;
-    int next = 0;
-    for (int tests = 0; next < cellCount(); ++tests) {
-        if (tests == maxPrematchTests) {
-            Log::error("failed to eliminate pre-start match...");
-            return;
-        }
-        // The new piece may make a line of its own, so every replacement starts the scan over.
-        next = findPrematches({next / gm->boardHeight, next % gm->boardHeight}) ? 0 : next + 1;
-    }
+    gm->removeStartingLines([this](Cell cell) { return findPrematches(cell); });
 }
 
 bool BoardLayout::findPrematches(Cell cell) {
     Board& first = gm->board[cell];
     if (!first.isFilled() || (!first.canBeMatched() && !isManual[cell])) return false;
-
-    const auto isFree = [this](const Board* other) {
-        return other->panel->pnd->hasStartingPiece && !isManual[other->arrayRef];
-    };
-    for (const BoardDirection direction : lineDirections(gm->boardType)) {
-        const BoardList run = first.colourRun(direction, first.piece->slotNum);
-        if (run.size() < 2) continue;
-        Board* replaced = isFree(run[1]) ? run[1] : isFree(run[0]) ? run[0] : &first;
-        replaced->createObject(gm->pieceTypes[PieceCode::Plain], gm->ranType());
-        return true;
-    }
-    return false;
+    return gm->breakUpLine(
+        first, [this](const Board& other) { return other.panel->pnd->hasStartingPiece && !isManual[other.arrayRef]; });
 }

@@ -2,7 +2,10 @@
 
 #include "board/Board.h"
 
+#include "board/BoardPanel.h"
 #include "board/GameManager.h"
+#include "board/PanelDefinition.h"
+#include "platform/render/Clip.h"
 #include "platform/tween/Tween.h"
 #include "services/UIResolutionSet.h"
 
@@ -24,7 +27,29 @@ void Board::spawnNew(PieceDefinition* kind, Vec3 spawnPoint, float dropSpeed, in
     isActive = true;
     setPiece(std::make_shared<GamePiece>(kind, this, skinNum, position - spawnPoint));
     piece->init();
+    piece->isEntering = true;
     applyTweening(dropSpeed);
+}
+
+// A new piece comes out from under the frame: it is unseen in the holes outside it, and cut off at the rim.
+void Board::showEntering() {
+    constexpr float cellAndRim = 1.1f;
+    SceneObject& shown = *piece->thisPiece;
+    const bool isInsideFrame = panel->pnd->hasDefaultPanel;
+    shown.opacity = isInsideFrame ? 1 : 0;
+    if (!isInsideFrame) return;
+
+    if (!doorway) {
+        doorway = gm->object().addChild("Doorway");
+        doorway->add<Clip>(Vec2{gm->size * cellAndRim}, Vec2{localPos});
+    }
+    shown.setParent(doorway);
+}
+
+void Board::finishEntering() {
+    if (!isFilled() || !piece->isEntering || !panel->pnd->hasDefaultPanel) return;
+    piece->isEntering = false;
+    if (piece->thisPiece) piece->thisPiece->setParent(&gm->object());
 }
 
 void Board::spawnNewAppear(PieceDefinition* kind, float appearSpeed, int skinNum) {
@@ -50,6 +75,7 @@ void Board::applyTweening(float dropSpeed) {
         isFalling = false;
         return;
     }
+    if (piece->isEntering) showEntering();
     Tween::cancelPunch(*piece->thisPiece, piece->extraEffectID);
     Tween::moveTo(*piece->thisPiece, Axes::onlyXY(position.x, position.y), {.time = dropSpeed, .ease = Ease::Linear});
 }

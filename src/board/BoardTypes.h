@@ -17,6 +17,23 @@ enum class Check { UP, DOWN, LEFT, RIGHT, TopRight, TopLeft, BottomLeft, BottomR
 
 enum class BoardDirection { Top, Bottom, Left, Right, BottomRight, BottomLeft, TopLeft, TopRight };
 
+/// One line through a cell, as the two ways along it.
+struct Axis {
+    struct Side {
+        BoardDirection direction;
+        Check entry;  ///< The same way, as a line test names it.
+    };
+    Side one, other;
+};
+
+/// A cell has no neighbours along the axes that its board's geometry lacks, so all four can always be asked.
+inline constexpr std::array<Axis, 4> boardAxes{{
+    {{BoardDirection::Top, Check::UP}, {BoardDirection::Bottom, Check::DOWN}},
+    {{BoardDirection::Left, Check::LEFT}, {BoardDirection::Right, Check::RIGHT}},
+    {{BoardDirection::TopLeft, Check::TopLeft}, {BoardDirection::BottomRight, Check::BottomRight}},
+    {{BoardDirection::TopRight, Check::TopRight}, {BoardDirection::BottomLeft, Check::BottomLeft}},
+}};
+
 /// Places in `GameManager::pieceTypes`, which are also the piece digits of the level file.
 struct PieceCode {
     enum : int { Plain, RowClearer, ColumnClearer, Bomb, ColourClearer, SixLine, Treasure, Character, Countdown };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/Board.h"
@@ -102,14 +103,19 @@ public:
 
     Board& iBoard(Cell cell) { return board[cell]; }
     Vec3 getBoardPosition(Cell cell) const { return board[cell].position; }
+    /// A random one of the level's colours.
     int ranType() const;
     SceneObject& currentSpare() const;
     void advanceSpare();
     /// Pops a spare that has reached its goal icon, then parks it.
     void EndTweeen(SceneObject& obj);
+    /// Parks a spare out of sight.
     static void DeactivateObj(SceneObject& obj);
+    /// Has the cell tested for a line again in a moment.
     void MakeitActive(Cell cell);
+    /// Moves the guided tutorial on to its next step.
     void callToNextInstruction();
+    /// Starts one more match loop.
     void checkTheboard();
 
     // Set-up: GameManagerSetup.cpp.
@@ -119,7 +125,12 @@ public:
     std::vector<int> pushToAry(std::vector<int> targets) const;
     void initializeGame();
     void preGameSetup();
+    /// True when it broke up a line that starts at the cell.
     bool findPrematches(Cell cell);
+    /// Recolours one piece of a line that starts at `first`, by choice one that `isFree`. False without such a line.
+    bool breakUpLine(Board& first, const std::function<bool(const Board&)>& isFree);
+    /// Goes over the board with `breakUpAt` until that finds no more lines, if the scene asks for a start without any.
+    void removeStartingLines(const std::function<bool(Cell)>& breakUpAt);
 
     // Swapping: GameManagerSwap.cpp.
     /// Who asks for a swap. A character's climb stands without a line and has nothing to do with the free switch.
@@ -134,12 +145,15 @@ public:
 
     // Matching and scoring: GameManagerMatching.cpp.
     void boardChecker();
+    /// Offers the lines through `root` to kind number `checkNum`, and scores and clears them if it takes them.
     bool validateMatch(int checkNum, Cell root, const MatchLines& lines);
     /// Whether a piece of colour `mType` that moves into the cell in direction `dir` stands in a line.
     bool checkThisPosition(Cell cell, int mType, Check dir) const;
     bool checkThisPosition(const Board* cell, int type, Check dir) const;
     void increaseScore(int num, Cell cell);
     void increaseCombo();
+    /// Two seconds after each score. Nothing needs that moment yet.
+    void GotoIdle() {}
     void splashFromHere(Cell cell);
 
     // Timed destruction: GameManagerDestruction.cpp. The board does not settle while any of these is under way.
@@ -151,25 +165,33 @@ public:
     void destroyInTimeMarked(Cell cell, float delay, int mScore);
     void destroyInTimeMarked(const Board& cell, float delay, int mScore);
     void destroyInTimeMarked(const GamePiece& piece, float delay, int mScore);
+    /// Keeps a new special safe from matches and blasts for a while.
     void lockJustCreated(Cell cell, float time);
+    /// Takes away a colour clearer of the level-end bonus once its sparks are done.
     void DestroyItZov(GamePiece& piece);
 
     // Gravity and refill: GameManagerGravity.cpp.
     void gravityCheck();
     void dropPieces(Cell cell);
     /// The cells beyond `cell` in which a falling piece can still come to rest.
+    /// With `ignoreTotalCount`, this count and the next stop at the first.
     int countBlockedUnfilled(Cell cell, bool ignoreTotalCount);
+    /// The cells beyond `cell` that ask for a piece, holes and portals included.
     int countUnfilled(Cell cell, bool ignoreTotalCount);
+    /// The cells that ask for a piece and follow `cell` without a gap.
     int emptyBoxesBeyond(Cell cell);
     /// One step with gravity; it may lie off the board.
     Cell nextWithGravity(Cell cell) const;
+    Cell nextAgainstGravity(Cell cell) const;
 
     // Settling, hint and shuffle: GameManagerSettling.cpp.
     void notifyBoardHasChanged();
     void detectPossibleMoves();
     /// Shuffle after shuffle has left no move, as on a board that has drained below its locks.
     bool isHopeless() const;
+    /// Whether the piece in `temp`, of colour `type`, has a move.
     bool checkNeighbourMatch(Board& temp, int type);
+    /// Whether dragging the piece in `origin` onto `target` would merge the two.
     bool specialToPosition(Board* target, Board& origin);
 
     // Areas: GameManagerAreas.cpp.
@@ -186,20 +208,19 @@ public:
 private:
     Routine activobj(Cell cell);
 
-    bool placeBooster(int pieceCode);
     Vec3 cellCentre(Cell cell) const;
-    void removeStartingMatches();
     void createSpares();
 
     bool askMerge(Board& origin, Board& target, bool execute);
-    void tradePieces(Board& first, Board& second);
+    Routine slidePastEachOther(Board& first, Board& second);
     bool standsInLine(const Board& cell) const;
-    void spendFreeSwitch();
+    static void spendFreeSwitch();
     Routine switchPositions(Board& first, Board& second, Mover mover);
     Routine revertMove(Board& first, Board& second);
     Routine mergePiecesRoutine(Board& first, Board& second, bool both);
 
     Routine boardCheckLooper();
+    void offerActiveCellsTo(int kind);
     void fillStarBar(int points);
 
     /// Waits while the board counts as busy, and with a cell given, while gravity leaves that cell alone.
@@ -229,14 +250,14 @@ private:
     bool isAtRest() const;
     void searchForMove();
     Routine suggestPiece();
-    void suggestPieceScaler(float val, SceneObject& go) const;
+    static void suggestPieceScaler(float val, SceneObject& go);
     void stopHint();
     Routine resetBoard();
     static Routine makeShuffleFalse(float waitTime);
 
     Vec3 gravityVector{0};
     std::array<BoardDirection, 3> bd{};  ///< The two sides a piece may slide in from, then the way it falls.
-    int busyCount = 0;
+    int busyCount = 0;                   ///< The `keepBusy` waits that are under way.
     int shufflesInARow = 0;
     Vec3 pieceOriginalSize{Board::defaultScale};
     bool isHintPulsing = false;

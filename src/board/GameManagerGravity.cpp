@@ -152,6 +152,7 @@ Routine GameManager::spawnNew(Board& cell, Vec3 spawnPoint) {
 void GameManager::endStep(Board& cell, int cellsToGo) {
     cell.isFalling = false;
     cell.isActive = true;
+    cell.finishEntering();
     if (cellsToGo > 0) {
         if (const Board* next = cell.boardEnumToReference(bd[2])) dropPieces(next->arrayRef);
         return;
@@ -183,6 +184,11 @@ Cell GameManager::nextWithGravity(Cell cell) const {
     return {cell.x + step.x, cell.y + step.y};
 }
 
+Cell GameManager::nextAgainstGravity(Cell cell) const {
+    const Cell step = ruleFor(currentGravity).step;
+    return {cell.x - step.x, cell.y - step.y};
+}
+
 int GameManager::countBlockedUnfilled(Cell cell, bool ignoreTotalCount) {
     if (!board[cell].panel->isStealable()) return 0;
     int count = 0;
@@ -190,8 +196,9 @@ int GameManager::countBlockedUnfilled(Cell cell, bool ignoreTotalCount) {
         const Board& next = board[at];
         // A hole answers by counting on from itself, so it is asked only once.
         if (!next.panel->allowsGravity()) break;
-        if (next.isVacant() && ++count >= 1 && ignoreTotalCount) break;
-        if (!next.panel->isStealable()) break;
+        if (next.isVacant()) ++count;
+        if ((ignoreTotalCount && count > 0) || !next.panel->isStealable()) break;
+        // Pieces only pass through such a cell.
         if (!next.panel->pnd->hasStartingPiece) --count;
     }
     return count;

@@ -15,18 +15,7 @@
 namespace {
 
 constexpr int pointsPerUnit = 10;
-
-struct Side {
-    BoardDirection direction;
-    Check entry;  ///< A piece that moves this way has the other side of the axis behind it.
-};
-
-constexpr std::array<std::array<Side, 2>, 4> axes{{
-    {{{BoardDirection::Top, Check::UP}, {BoardDirection::Bottom, Check::DOWN}}},
-    {{{BoardDirection::Left, Check::LEFT}, {BoardDirection::Right, Check::RIGHT}}},
-    {{{BoardDirection::TopLeft, Check::TopLeft}, {BoardDirection::BottomRight, Check::BottomRight}}},
-    {{{BoardDirection::TopRight, Check::TopRight}, {BoardDirection::BottomLeft, Check::BottomLeft}}},
-}};
+constexpr float idleDelay = 2;
 
 bool isLoneLineOfThree(const MatchLines& lines) {
     std::size_t cells = 0;
@@ -45,16 +34,18 @@ Routine GameManager::boardCheckLooper() {
 
 void GameManager::boardChecker() {
     // The last kinds have the largest shapes, so they get the first pick.
-    const int firstKind = KelmRelay::CanCheckPossibleMatches ? static_cast<int>(pieceTypes.size()) - 1 : -1;
-    for (int kind = firstKind; kind >= 0; --kind) {
-        for (Board& cell : board) {
-            if (!cell.isActive || cell.isFalling || !cell.isFilled()) continue;
-            if (!pieceTypes[kind]->checkPattern(cell.arrayRef, kind)) continue;
-            cell.isActive = false;
-            KelmRelay::CanCheckPossibleMatches = false;
-        }
-    }
+    if (KelmRelay::CanCheckPossibleMatches)
+        for (int kind = static_cast<int>(pieceTypes.size()) - 1; kind >= 0; --kind) offerActiveCellsTo(kind);
     for (Board& cell : board) cell.isActive = false;
+}
+
+void GameManager::offerActiveCellsTo(int kind) {
+    for (Board& cell : board) {
+        if (!cell.isActive || cell.isFalling || !cell.isFilled()) continue;
+        if (!pieceTypes[kind]->checkPattern(cell.arrayRef, kind)) continue;
+        cell.isActive = false;
+        KelmRelay::CanCheckPossibleMatches = false;
+    }
 }
 
 bool GameManager::validateMatch(int checkNum, Cell root, const MatchLines& lines) {
@@ -94,16 +85,17 @@ bool GameManager::checkThisPosition(Cell cell, int mType, Check dir) const {
 
 bool GameManager::checkThisPosition(const Board* cell, int type, Check dir) const {
     if (!cell || !cell->isFilled() || !cell->panel->isSwitchable()) return false;
-    return std::any_of(axes.begin(), axes.end(), [&](const auto& axis) {
-        const auto count = [&](Side side, Side opposite) {
-            return dir == opposite.entry ? 0 : cell->colourRun(side.direction, type).size();
-        };
-        return count(axis[0], axis[1]) + count(axis[1], axis[0]) >= 2;
-    });
+    // The side that the piece comes from does not count: that is where the other piece goes.
+    const auto count = [&](Axis::Side side, Axis::Side opposite) {
+        return dir == opposite.entry ? 0 : cell->colourRun(side.direction, type).size();
+    };
+    return std::any_of(boardAxes.begin(), boardAxes.end(),
+                       [&](Axis axis) { return count(axis.one, axis.other) + count(axis.other, axis.one) >= 2; });
 }
 
 void GameManager::increaseScore(int num, Cell /*cell*/) {
     const int points = KelmRelay::onScoreIssue(num) * pointsPerUnit;
+    callAfter(idleDelay, &GameManager::GotoIdle);
     fillStarBar(points);
     score += points;
 }

@@ -15,6 +15,7 @@
 #include "pieces/PieceTags.h"
 #include "pieces/SpecialFive.h"
 #include "platform/GameTime.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/tween/Ease.h"
 #include "services/RPlayer.h"
@@ -23,21 +24,10 @@ namespace {
 
 constexpr std::string_view hintRoutine = "suggestPiece";
 
-struct Step {
-    BoardDirection direction;
-    Check entry;
-};
-
-constexpr std::array<Step, 8> steps{{
-    {BoardDirection::Top, Check::UP},
-    {BoardDirection::Bottom, Check::DOWN},
-    {BoardDirection::Left, Check::LEFT},
-    {BoardDirection::Right, Check::RIGHT},
-    {BoardDirection::TopLeft, Check::TopLeft},
-    {BoardDirection::TopRight, Check::TopRight},
-    {BoardDirection::BottomLeft, Check::BottomLeft},
-    {BoardDirection::BottomRight, Check::BottomRight},
-}};
+const char* nameOf(GameState state) {
+    constexpr std::array names{"GameActive", "GameFinalizing", "GameOver"};
+    return names[static_cast<std::size_t>(state)];
+}
 
 // Plain pieces, except those that the player has been working towards a goal with.
 bool isShuffled(const Board& cell) {
@@ -73,7 +63,7 @@ void GameManager::detectPossibleMoves() {
     if (!SpecialFive::BoardShouldNotStable) PlayerMadeAMoveCheck = false;
 
     // A character may have entered or begun to climb, and the board it leaves is the one to search.
-    if (!isAtRest()) checkedPossibleMove = false;
+    checkedPossibleMove = checkedPossibleMove && isAtRest();
     if (checkedPossibleMove) searchForMove();
 }
 
@@ -90,6 +80,7 @@ void GameManager::searchForMove() {
         return;
     }
 
+    Log::info("suggest it  {}", nameOf(gameState));
     WinningConditions& goals = Board::wc();
     if (gameState != GameState::GameActive || goals.isGameOver) return;
     if (isHopeless()) {
@@ -110,11 +101,13 @@ bool GameManager::isHopeless() const {
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {
     const bool mayMerge = !temp.holds<NormalPiece>();
     const bool mayMatch = !temp.pd()->isSpecial;
-    return std::any_of(steps.begin(), steps.end(), [&](Step step) {
-        Board* neighbour = temp.boardEnumToReference(step.direction);
+    const auto hasMoveTo = [&](Axis::Side side) {
+        Board* neighbour = temp.boardEnumToReference(side.direction);
         return (mayMerge && specialToPosition(neighbour, temp)) ||
-               (mayMatch && checkThisPosition(neighbour, type, step.entry));
-    });
+               (mayMatch && checkThisPosition(neighbour, type, side.entry));
+    };
+    return std::any_of(boardAxes.begin(), boardAxes.end(),
+                       [&](Axis axis) { return hasMoveTo(axis.one) || hasMoveTo(axis.other); });
 }
 
 bool GameManager::specialToPosition(Board* target, Board& origin) {
@@ -123,14 +116,12 @@ bool GameManager::specialToPosition(Board* target, Board& origin) {
 }
 
 Routine GameManager::suggestPiece() {
-    constexpr int hintClip = 1;
-    constexpr int hintClipDelay = 1000;
     constexpr float smallest = 0.8f;
     constexpr float largest = 1.2f;
     constexpr float legTime = 0.5f;
 
     co_await seconds(suggestionTimer);
-    if (RPlayer::obj) RPlayer::obj->PlaySource5Clip(hintClip, hintClipDelay);
+    if (RPlayer::obj) RPlayer::obj->PlaySource5Clip(Source5Clip::Hint);
     if (TargetBoard::IsHelpShowing) co_return;
 
     isHintPulsing = true;
@@ -142,7 +133,7 @@ Routine GameManager::suggestPiece() {
     }
 }
 
-void GameManager::suggestPieceScaler(float val, SceneObject& go) const {
+void GameManager::suggestPieceScaler(float val, SceneObject& go) {
     go.localScale = {val, val, 1};
 }
 
@@ -163,7 +154,10 @@ Routine GameManager::resetBoard() {
     constexpr float rotatorTime = 1.5f;
 
     KelmRelay::onNoMoreMoves();
+    Log::info("suggest before {}", noMoreMoveResetTime);
     co_await seconds(noMoreMoveResetTime);
+
+    Log::info("going to modify ");
     notifyBoardHasChanged();
     noOfShufflePieces = static_cast<int>(std::count_if(board.begin(), board.end(), isShuffled));
     Board::wc().animateShuffleBox();
@@ -178,6 +172,7 @@ Routine GameManager::resetBoard() {
 
     startRoutine(makeShuffleFalse(std::max(shortestFreeze, Board::shuffleRoundTrip(noOfShufflePieces))));
     if (animScript->ShuffleRotator) animScript->ShuffleRotator->setActive(true);
+    Log::info("On Board reset..");
     KelmRelay::onComboEnd();
     KelmRelay::onBoardReset();
     ++shufflesInARow;

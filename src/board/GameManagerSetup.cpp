@@ -23,13 +23,37 @@ struct Booster {
     int (*selected)();
     void (*deduct)();
     int pieceCode;
+    const char* logName;
 };
 
 constexpr std::array boosters{
-    Booster{StoreManager::GET_BOOSTER1_SELECTED, StoreManager::DEDUCT_A_BOOSTER1, PieceCode::ColourClearer},
-    Booster{StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2, PieceCode::ColumnClearer},
-    Booster{StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3, PieceCode::RowClearer},
+    Booster{StoreManager::GET_BOOSTER1_SELECTED, StoreManager::DEDUCT_A_BOOSTER1, PieceCode::ColourClearer, nullptr},
+    Booster{StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2, PieceCode::ColumnClearer,
+            "spl verticle "},
+    Booster{StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3, PieceCode::RowClearer, "spl bomber "},
 };
+
+// Writes the booster over a plain piece on plain floor, away from the top and the bottom of the board.
+bool place(const Booster& booster, BoardRows& elementsAndGlass) {
+    constexpr int tries = 101;
+    constexpr int skippedAtTop = 10;
+    constexpr int skippedAtBottom = 8;
+    const auto& panels = elementsAndGlass[RowList::Panels];
+    auto& pieces = elementsAndGlass[RowList::Pieces];
+    const int count = static_cast<int>(panels.size());
+    const bool isTiny = count <= skippedAtTop + skippedAtBottom;
+
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const int randompiece = isTiny ? 0 : Random::range(skippedAtTop, count - skippedAtBottom);
+        for (int i = randompiece; i < count; ++i) {
+            if (panels[i] != PanelCode::Basic || pieces[i] != PieceCode::Plain) continue;
+            pieces[i] = booster.pieceCode;
+            if (booster.logName) Log::info("{}{}{}", randompiece, booster.logName, i);
+            return true;
+        }
+    }
+    return false;
+}
 
 // Sets a goal's switch, and its amount when the level asks for any.
 template <class Amount>
@@ -42,30 +66,11 @@ void setGoal(bool& isGoal, Amount& amount, int asked) {
 
 void GameManager::PreGameBoosters() {
     for (const Booster& booster : boosters) {
-        if (booster.selected() < 1 || !placeBooster(booster.pieceCode)) continue;
+        if (booster.selected() < 1 || !place(booster, TargetBoard::PregameValues)) continue;
         booster.deduct();
         // A tutorial points at fixed pieces, and one of them may just have been replaced.
         DruskLevelParserXML::currentLevelVo.showhelp = 0;
     }
-}
-
-bool GameManager::placeBooster(int pieceCode) {
-    constexpr int tries = 101;
-    constexpr int skippedAtTop = 10;
-    constexpr int skippedAtBottom = 8;
-    const auto& panels = TargetBoard::PregameValues[RowList::Panels];
-    auto& pieces = TargetBoard::PregameValues[RowList::Pieces];
-    const int count = static_cast<int>(panels.size());
-    const bool isTiny = count <= skippedAtTop + skippedAtBottom;
-
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        for (int i = isTiny ? 0 : Random::range(skippedAtTop, count - skippedAtBottom); i < count; ++i) {
-            if (panels[i] != PanelCode::Basic || pieces[i] != PieceCode::Plain) continue;
-            pieces[i] = pieceCode;
-            return true;
-        }
-    }
-    return false;
 }
 
 void GameManager::setAllXMLValues() {
@@ -89,6 +94,7 @@ void GameManager::setAllXMLValues() {
     setGoal(goals.isCharGame, goals.numOfChar, level.CharCount);
     setGoal(goals.ismergeGame, goals.numOfmerges, level.mergeCount);
     if (goals.isTreasureGame) goals.maxOnScreen = level.treasuresonStage;
+    if (goals.isCharGame) Log::info(" char gameeee {}", level.CharCount);
     if (level.isGlassToBreak) {
         goals.isClearShadedGame = true;
         Log::info("Target::: Break all Glasses to Complete level");
@@ -133,31 +139,35 @@ Vec3 GameManager::cellCentre(Cell cell) const {
 void GameManager::preGameSetup() {
     BoardLayout& layout = *object().get<BoardLayout>();
     layout.setupGamePanels();
-    if (eliminatePreStartMatch && NumOfActiveType >= 2) removeStartingMatches();
+    removeStartingLines([this](Cell cell) { return findPrematches(cell); });
     layout.setupGamePieces();
     createSpares();
 }
 
-void GameManager::removeStartingMatches() {
+void GameManager::removeStartingLines(const std::function<bool(Cell)>& breakUpAt) {
     constexpr int maxTries = 10'000;
+    if (!eliminatePreStartMatch || NumOfActiveType < 2) return;
+
     auto cell = board.begin();
     for (int tries = 0; cell != board.end(); ++tries) {
         if (tries == maxTries) return Log::error("failed to eliminate pre-start match...");
-        cell = findPrematches(cell->arrayRef) ? board.begin() : cell + 1;
+        // The new piece may make a line of its own, so every replacement starts the scan over.
+        cell = breakUpAt(cell->arrayRef) ? board.begin() : cell + 1;
     }
 }
 
 bool GameManager::findPrematches(Cell cell) {
-    Board& first = board[cell];
-    if (!first.canBeMatched()) return false;
+    const auto startsWithPiece = [](const Board& other) { return other.panel->pnd->hasStartingPiece; };
+    return board[cell].canBeMatched() && breakUpLine(board[cell], startsWithPiece);
+}
 
+bool GameManager::breakUpLine(Board& first, const std::function<bool(const Board&)>& isFree) {
     // The directions that the board's geometry lacks give empty runs.
     using enum BoardDirection;
     for (const BoardDirection direction : {Top, TopLeft, TopRight, Right}) {
         const BoardList run = first.colourRun(direction, first.piece->slotNum);
         if (run.size() < 2) continue;
-        const auto holdsPiece = [](const Board* each) { return each->panel->pnd->hasStartingPiece; };
-        Board* replaced = holdsPiece(run[1]) ? run[1] : holdsPiece(run[0]) ? run[0] : &first;
+        Board* replaced = isFree(*run[1]) ? run[1] : isFree(*run[0]) ? run[0] : &first;
         replaced->createObject(pieceTypes[PieceCode::Plain], ranType());
         return true;
     }

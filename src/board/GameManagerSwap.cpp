@@ -9,6 +9,7 @@
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
 #include "pieces/Zov_charpiece.h"
+#include "platform/Log.h"
 #include "services/AudioPlayer.h"
 #include "services/StoreManager.h"
 
@@ -18,6 +19,13 @@ bool isFreeToMove(const Board& cell) {
     if (!cell.panel->isSwitchable() || cell.isFalling || !cell.isFilled()) return false;
     const PieceTracker* tracker = cell.piece->tracker();
     return tracker && tracker->isEnabled();
+}
+
+void tradePieces(Board& first, Board& second) {
+    first.isFalling = second.isFalling = true;
+    PiecePtr leaving = first.piece;
+    first.setPiece(second.piece);
+    second.setPiece(std::move(leaving));
 }
 
 void comeToRest(Board& first, Board& second) {
@@ -36,6 +44,7 @@ void GameManager::draggedFromHere(Cell pos, Cell partner, Mover mover) {
     if (!canSwap(pos, partner)) return;
     if (askMerge(board[pos], board[partner], /*execute=*/true)) {
         ++moves;
+        Log::info("swiching 2");
         playerMadeAMove();
     } else {
         startRoutine(switchPositions(board[pos], board[partner], mover));
@@ -53,11 +62,11 @@ bool GameManager::askMerge(Board& origin, Board& target, bool execute) {
            partner.pd->powerMatched(from, to, execute, partner, dragged);
 }
 
-void GameManager::tradePieces(Board& first, Board& second) {
-    first.isFalling = second.isFalling = true;
-    PiecePtr leaving = first.piece;
-    first.setPiece(second.piece);
-    second.setPiece(std::move(leaving));
+Routine GameManager::slidePastEachOther(Board& first, Board& second) {
+    tradePieces(first, second);
+    first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await seconds(gemSwitchSpeed);
 }
 
 // A colourless special has a colour slot too, but it completes no line.
@@ -74,10 +83,7 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     if (isClimb) PieceTracker::EnemyMove = true;
     Board::setDelaycount = 0;
     audioScript->switchDropSoundFx.play();
-    tradePieces(first, second);
-    first.applyTweening(gemSwitchSpeed);
-    second.applyTweening(gemSwitchSpeed);
-    co_await seconds(gemSwitchSpeed);
+    co_await slidePastEachOther(first, second);
 
     if (isClimb) PieceTracker::EnemyMove = false;
     const bool makesLine = standsInLine(first) || standsInLine(second);
@@ -90,6 +96,7 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     comeToRest(first, second);
     Zov_charpiece::switchChar = makesLine;
     if (makesLine) {
+        Log::info("switch pices 1");
         ++moves;
     } else if (isFreeSwitch) {
         startRoutine(animScript->HandAnimSwitchFree(first.position, second.position));
@@ -101,10 +108,7 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
 Routine GameManager::revertMove(Board& first, Board& second) {
     audioScript->badMoveSoundFx.play();
     canMove = false;
-    tradePieces(first, second);
-    first.applyTweening(gemSwitchSpeed);
-    second.applyTweening(gemSwitchSpeed);
-    co_await seconds(gemSwitchSpeed);
+    co_await slidePastEachOther(first, second);
 
     comeToRest(first, second);
     canMove = gameState == GameState::GameActive;

@@ -10,6 +10,7 @@
 #include "pieces/TimerBombPiece.h"
 #include "pieces/TreasurePiece.h"
 #include "pieces/Zov_charpiece.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/scene/Pool.h"
@@ -49,8 +50,10 @@ void GamePiece::dressMe() {
     thisPiece = shown;
     shown.setParent(&master->gm->object());
     shown.setPosition(position);
-    (shown.get<BoxCollider>() ? *shown.get<BoxCollider>() : shown.add<BoxCollider>(Vec2{0})).setEnabled(true);
-    (tracker() ? *tracker() : shown.add<PieceTracker>()).arrayRef = master->arrayRef;
+    if (!shown.get<BoxCollider>()) shown.add<BoxCollider>(Vec2{0});
+    if (!tracker()) shown.add<PieceTracker>();
+    shown.get<BoxCollider>()->setEnabled(true);
+    tracker()->arrayRef = master->arrayRef;
 
     pd->onPieceCreated(*this);
     KelmUtils::autoScalePadded(shown);
@@ -103,7 +106,11 @@ void GamePiece::resetMe(PieceDefinition* pieceType, int skinNum) {
 }
 
 void GamePiece::specialMe(PieceDefinition* specialType) {
-    if (is<Zov_charpiece>() && specialType != pd) countCaughtCharacter();
+    if (is<Zov_charpiece>() && specialType != pd) {
+        Log::info("{}call new character  while converting to special character",
+                  DruskLevelParserXML::currentLevelVo.CharCount);
+        countCaughtCharacter();
+    }
     pd = specialType;
     dressMe();
 }
@@ -112,5 +119,7 @@ void GamePiece::countCaughtCharacter() {
     WinningConditions& goals = Board::wc();
     ++goals.charsCollected;
     goals.collectChar();
-    if (goals.charsCollected < DruskLevelParserXML::currentLevelVo.CharCount) goals.callNewCharpiece = true;
+    if (goals.charsCollected >= DruskLevelParserXML::currentLevelVo.CharCount) return;
+    Log::info("call new!!");
+    goals.callNewCharpiece = true;
 }

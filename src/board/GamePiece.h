@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/BoardTypes.h"
+#include "board/KelmUtils.h"
 #include "board/PieceDefinition.h"
 #include "platform/scene/SceneObject.h"
 
@@ -13,7 +14,7 @@ class PieceTracker;
 /// A piece without a kind is an empty slot. Routines keep it across waits through `shared_from_this()`.
 class GamePiece final : public std::enable_shared_from_this<GamePiece> {
 public:
-    static constexpr const char* piecePoolName = "Pieces";
+    static constexpr const char* piecePoolName = KelmUtils::piecePoolName;
 
     GamePiece(PieceDefinition* newPd, Board* newMaster, int type, Vec3 newPosition);
 
@@ -23,8 +24,9 @@ public:
     int extraEffectID = 0;          ///< The landing bounce, which stops when the piece moves on.
     bool markedForDestroy = false;  ///< Its power has fired; a timed destroy will take it.
     bool justCreated = false;       ///< A new special, safe from the match that made it.
-    PieceDefinition* pd;
-    Vec3 position;  ///< Where its object is put when it is dressed.
+    bool isEntering = false;        ///< New, and not yet wholly inside the frame.
+    PieceDefinition* pd;            ///< Its kind.
+    Vec3 position;                  ///< Where its object is put when it is dressed.
 
     template <class Kind>
     bool is() const {

@@ -29,15 +29,15 @@ void tellEveryCell(void (PieceDefinition::*pieceHook)(Board&), void (PanelDefini
 
 // With no piece to take over in the bottom row, the character stays due.
 void bringNewCharacter(GameManager& gm) {
-    BoardList filledTiles;
+    BoardList FilledTile;
     for (int x = 0; x < gm.boardWidth; ++x) {
         Board& cell = gm.board[x][0];
         // Taking over a treasure would leave its goal out of reach.
-        if (cell.isFilled() && cell.pd()->isDestructible) filledTiles.push_back(&cell);
+        if (cell.isFilled() && cell.pd()->isDestructible) FilledTile.push_back(&cell);
     }
-    if (filledTiles.empty()) return;
+    if (FilledTile.empty()) return;
 
-    Board& chosen = *Random::pick(filledTiles);
+    Board& chosen = *Random::pick(FilledTile);
     chosen.piece->specialMe(gm.pieceTypes[PieceCode::Character]);
     chosen.isActive = true;
     KelmRelay::wc().callNewCharpiece = false;

@@ -40,5 +40,8 @@ void KelmUtils::autoScalePadded(SceneObject& obj) {
 }
 
 void KelmUtils::autoScaleTile(SceneObject& obj) {
-    gm->boardType == BoardType::Hexagon ? autoScaleHexagon(obj) : autoScale(obj);
+    if (gm->boardType == BoardType::Hexagon)
+        autoScaleHexagon(obj);
+    else
+        autoScale(obj);
 }

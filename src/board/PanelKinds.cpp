@@ -37,6 +37,21 @@ void turnPortalTile(const BoardPanel& bp) {
     bp.backPanel->localRotation = {0, 180, 0};
 }
 
+// Whether the holes before an entrance hold more pieces than the cells after them have room for.
+bool isPieceStrandedBefore(const Board& entrance) {
+    const GameManager& gm = *entrance.gm;
+    int surplus = 0;
+    for (Cell at = gm.nextAgainstGravity(entrance.arrayRef); gm.board.contains(at); at = gm.nextAgainstGravity(at)) {
+        const Board& cell = gm.board[at];
+        if (!cell.panel->isStealable()) break;
+        const bool isHole = cell.panel->is<EmptyPanel>();
+        if (!isHole && !cell.isFilled()) --surplus;
+        if (isHole && cell.isFilled()) ++surplus;
+        if (surplus > 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BasicPanel::BasicPanel() : PanelDefinition("BasicPanel", floorRules) {}
@@ -127,10 +142,16 @@ bool PortalA::allowsGravity(BoardPanel& bp) {
     if (entrance.isFilled() && !entrance.isFalling && !exit.isFilled()) passPiece(entrance, exit);
     const bool isWantedBeyond = gm.countUnfilled(exit.arrayRef, /*ignoreTotalCount=*/true) > 0;
     beingAsked_.pop_back();
-    return isWantedBeyond && !exit.isFilled();
+    // A piece that is already on its way through a hole is taken in even if the need for it has passed.
+    return (isWantedBeyond && !exit.isFilled()) || isPieceStrandedBefore(entrance);
 }
 
 void PortalA::passPiece(Board& entrance, Board& exit) {
+    // Once a move: where portals form a ring, a gap would otherwise travel round it and the board would never settle.
+    const Passage passage{&entrance, entrance.piece};
+    if (std::count(passages_.begin(), passages_.end(), passage) > 0) return;
+    passages_.push_back(passage);
+
     exit.setPiece(entrance.piece);
     entrance.setPiece(nullptr);
     exit.piece->position = exit.position;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "board/BoardPanel.h"
+#include "board/BoardTypes.h"
 #include "board/Cell.h"
 #include "board/PanelDefinition.h"
 
@@ -77,6 +79,7 @@ public:
     bool gotHit(BoardPanel& /*bp*/) override { return false; }
     void onGameStart(Board& board) override;
     void onPanelCreate(BoardPanel& bp) override;
+    void onPlayerMove(BoardPanel& /*bp*/) override { passages_.clear(); }
     /// Asking is what moves a waiting piece through.
     bool allowsGravity(BoardPanel& bp) override;
 
@@ -84,8 +87,11 @@ public:
     static Cell getExitPath(const Board& board);
 
 private:
-    static void passPiece(Board& entrance, Board& exit);
+    using Passage = std::pair<const Board*, PiecePtr>;
 
+    void passPiece(Board& entrance, Board& exit);
+
+    std::vector<Passage> passages_;  ///< Which piece has gone through which entrance since the last move.
     std::vector<const Board*> beingAsked_;
 };
 

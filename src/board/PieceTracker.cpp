@@ -7,6 +7,7 @@
 #include "board/KelmUtils.h"
 #include "goals/WinningConditions.h"
 #include "metagame/Extrapack_btns.h"
+#include "platform/Log.h"
 #include "services/AudioPlayer.h"
 #include "services/SETTINGUTILS.h"
 #include "services/StoreManager.h"
@@ -51,6 +52,7 @@ void PieceTracker::onPointerDown() {
     } else if (Extrapack_btns::selectedPowerIs == StoreManager::FREESWITCH) {
         makedelay();
     } else {
+        Log::info("delay");
         callAfter(powerDelay, &PieceTracker::makedelay);
     }
 }

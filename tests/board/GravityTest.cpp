@@ -4,6 +4,7 @@
 #include "board/GameManager.h"
 #include "board/PanelDefinition.h"
 #include "platform/Random.h"
+#include "platform/render/Placement.h"
 #include "platform/render/Visual.h"
 #include "support/BoardFixture.h"
 
@@ -46,6 +47,24 @@ TEST_F(Falling, PiecesPassHolesSlideRoundRocksAndStayInLocks) {
         ? _ ? R 2 _ 3L
         _ _ R 1 R _ .
         0 _ R R R _ R)"));
+}
+
+TEST_F(Falling, ANewPieceIsNeverSeenOutsideTheFrame) {
+    start("0 _\n1 _\n2 3");
+    for (const Cell entry : {Cell{0, 2}, Cell{1, 0}}) {
+        at(entry).piece->removePiece();
+        const float rim = at(entry).position.y + 0.6f * gm().size;
+        while (!at(entry).isFilled() || at(entry).isFalling) {
+            step();
+            for (int y = entry.y; y < gm().boardHeight; ++y) {
+                if (!at({entry.x, y}).isFilled() || !at({entry.x, y}).isFalling) continue;
+                const Placement shown = Placement::of(*at({entry.x, y}).piece->thisPiece);
+                ASSERT_TRUE(shown.opacity == 0 || (shown.window && shown.window->max().y < rim));
+            }
+        }
+        const Placement landed = Placement::of(*at(entry).piece->thisPiece);
+        EXPECT_TRUE(landed.opacity == 1 && !landed.window);
+    }
 }
 
 TEST_F(Falling, WithTheDefaultTimesAColumnFollowsAsARipple) {

@@ -120,6 +120,27 @@ TEST_F(Panels, PortalsThatLeadNowhereStayShut) {
     EXPECT_TRUE(shows(drawing));
 }
 
+TEST_F(Panels, AGapInARingOfPortalsDoesNotGoRoundForEver) {
+    // One exit over its own entrance, and two that feed each other.
+    start(R"(B _ B2 _ B3
+             0 _ 2  _ 4
+             . _ .  _ 5
+             1 _ 3  _ 0
+             A _ A3 _ A2)");
+    wait(1);
+    EXPECT_TRUE(isSettled()) << text();
+}
+
+TEST_F(Panels, AHoleOverAPortalKeepsNoPiece) {
+    // Both entrances ask for a piece, and the exit needs only one.
+    start(R"(0 _ 1 _ B
+             _ _ _ _ _
+             A _ A _ .)");
+    EXPECT_TRUE(shows(R"(? _ ? _ x
+                         _ _ _ _ _
+                         x _ x _ ?)"));
+}
+
 TEST_F(Panels, TheLollipopStrikesRockOnceAndABearTwice) {
     start("R3 I3");
     selectLollipop(2);
