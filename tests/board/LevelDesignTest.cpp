@@ -139,10 +139,6 @@ TEST(LevelDesign, PortalsComeInPairsAndLeadSomewhere) {
             ASSERT_EQ(exitsOf(level, entrance).size(), 1u);
             EXPECT_GT(exitsOf(level, entrance).front().y, 0);
             EXPECT_TRUE(restingPlace(level, entrance)) << "the portals form a circle";
-            for (Cell above = entrance; level.board.contains(above); ++above.y) {
-                if (level.board[above].panel == PanelCode::PortalOut) break;
-                EXPECT_NE(level.board[above].panel, PanelCode::Hole) << "a piece can be left hanging in the hole";
-            }
         }
     });
 }

@@ -88,9 +88,9 @@ XmlElement levelFile(const Grid<DrawnCell>& cells, std::map<std::string, std::st
         std::string panels, strengths, pieces;
         for (int x = 0; x < cells.width(); ++x) {
             const DrawnCell& cell = cells[Cell{x, y}];
-            panels += std::to_string(cell.panel);
+            panels += static_cast<char>('0' + cell.panel);
             strengths += std::to_string(cell.strength);
-            pieces += std::to_string(cell.piece);
+            pieces += static_cast<char>('0' + cell.piece);
         }
         board.children.push_back({"row",
                                   {{"panels", panels},

@@ -65,7 +65,8 @@ bool isBlaster(int kind) {
 }
 
 int matchColour(const Tile& tile) {
-    return isSolid(tile) ? Tile::none : tile.colour;
+    // A piece may be waiting in a portal, where it is part of no line.
+    return isOpenFloor(tile) || tile.panel == PanelCode::Lock ? tile.colour : Tile::none;
 }
 
 void tradePieces(Tile& a, Tile& b) {
