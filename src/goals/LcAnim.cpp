@@ -9,6 +9,7 @@
 #include "goals/PageMotion.h"
 #include "goals/PlayedLevel.h"
 #include "goals/bar.h"
+#include "platform/adverts/Adverts.h"
 #include "platform/render/Label.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -193,6 +194,9 @@ void LcAnim::ShowRatepopup() {
 void LcAnim::AfterNextButtonClick() {
     if (IsFBscoreBeated) {
         ShowFBpopup();
+    } else if (FullScreenAdvert::isAnyShowing()) {
+        // The marker flies as soon as the map is there, and the player should see it.
+        callAfter(0, &LcAnim::AfterNextButtonClick);
     } else {
         Scenes::loadInBackground("LevelSelection");
     }

@@ -121,6 +121,7 @@ void LoadThisLevel::openChallenge() const {
 
 void LoadThisLevel::CheckLocks() {
     isLocked = looksLocked(clevel, MetaGame::unlockedLevel());
+    showChild(object(), "Lock", isLocked);
     if (SceneObject* icon = object().child("Level_Icon"))
         icon->get<SpriteRenderer>()->colour = Colour{}.withAlpha(isLocked ? lockedAlpha : 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/storage/Prefs.h"
 #include "playtest/Bot.h"
 #include "playtest/LevelPlay.h"
+#include "playtest/Lookout.h"
 #include "playtest/Player.h"
 #include "playtest/Sandbox.h"
 #include "playtest/State.h"
@@ -101,7 +102,13 @@ void expect(Arguments& arguments) {
     if (found != wanted && !isInList) throw PlaytestFailure("it is " + printed(found));
 }
 
-const std::map<std::string, std::function<void(Arguments&)>> commands{
+void watch(Arguments& arguments, Lookout& lookout) {
+    std::string text = arguments.word();
+    const auto delay = arguments.number<float>();
+    lookout.watchFor(std::move(text), delay, arguments.word());
+}
+
+const std::map<std::string, std::function<void(Arguments&)>> plainCommands{
     {"pref", storePreference},
     {"wait", [](Arguments& arguments) { Player::wait(arguments.number<float>()); }},
     {"until", [](Arguments& arguments) { Player::until(arguments.word()); }},
@@ -121,6 +128,10 @@ const std::map<std::string, std::function<void(Arguments&)>> commands{
 }  // namespace
 
 void runScript(std::istream& script, Sandbox& sandbox) {
+    Lookout lookout;
+    auto commands = plainCommands;
+    commands["watch"] = [&](Arguments& arguments) { watch(arguments, lookout); };
+
     bool isLaunched = false;
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
@@ -132,7 +143,8 @@ void runScript(std::istream& script, Sandbox& sandbox) {
             const auto command = commands.find(name);
             if (command == commands.end()) throw PlaytestFailure("there is no such command");
 
-            if (name != "pref" && name != "clock" && !std::exchange(isLaunched, true)) Sandbox::launchGame();
+            if (name != "pref" && name != "clock" && name != "watch" && !std::exchange(isLaunched, true))
+                Sandbox::launchGame();
             command->second(arguments);
             if (!arguments.areUsedUp()) throw PlaytestFailure("the line goes on after its last argument");
             sandbox.checkLog();
@@ -140,4 +152,5 @@ void runScript(std::istream& script, Sandbox& sandbox) {
             throw PlaytestFailure(fmt::format("line {}: {}: {}", lineNumber, line, failure.what()));
         }
     }
+    lookout.expectAllSeen();
 }

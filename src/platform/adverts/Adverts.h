@@ -56,6 +56,7 @@ public:
 
     /// Does nothing unless it is loaded and no other full-screen advert is showing.
     void show();
+    static bool isAnyShowing() { return static_cast<bool>(showing_); }
     void close();
     /// Destroys its object: now or, while the player is looking at it, once it is closed.
     void retire();

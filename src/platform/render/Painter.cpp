@@ -158,7 +158,7 @@ void Painter::paint(Artwork artwork, const Bounds& area, const Affine& toScreen,
 
     const Bounds covered = toScreen.around(area);
     const bool isSeen = !covered.intersection(window_).isEmpty();
-    const Bounds approach{window_.centre, window_.size * Vec2{2, 1}};
+    const Bounds approach{window_.centre, window_.size * Vec2{3, 1}};
     const bool isSlow = size.x * size.y > slowPictureShare * Screen::size().x * Screen::size().y;
     if (!isSeen && (still_ || !isSlow || !brush.atRest || covered.intersection(approach).isEmpty())) return;
 

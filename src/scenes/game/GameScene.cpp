@@ -41,4 +41,5 @@ void buildGameScene(SceneObject& root) {
     addPowerLockPopup(scene);
     addGuidedTutorial(scene);
     addHelpPopup(scene);
+    Stage::addFadeIn(Ui::inGame(root), Palette::night);
 }

@@ -13,7 +13,7 @@ constexpr float waitingX = 30;
 constexpr Vec2 cardPlace{0, -112};
 
 void dressText(SceneObject& object) {
-    Ui::inGame(object).heading("", {0, 0}, 46).noWiderThan(660);
+    Ui::inGame(object).heading("", {0, 0}, 46).noWiderThan(610);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void addGoalPopUp(const Ui& screen, WinningConditions& tracker) {
     else
         Mascot::lively(figure, {0, 0}, 320, Mascot::Mood::Happy);
 
-    const Ui card = page.card(cardPlace, {1020, 600});
+    const Ui card = page.card(cardPlace, {980, 600});
     card.ribbon(levelTitle(), {0, 290}, 680);
 
     const Ui trimmings = card.group("ScoreOnly").hidden();

@@ -1,5 +1,6 @@
 #include "goals/PopUpNavigator.h"
 #include "scenes/game/LevelDisplay.h"
+#include "scenes/kit/Mascot.h"
 #include "scenes/kit/Showcase.h"
 
 namespace {
@@ -13,12 +14,14 @@ constexpr float restingDepth = PopUpNavigator::restingButtonDepth;
 // The navigator spaces the buttons about two units apart, starting from this height.
 constexpr float foldedY = -3.94f;
 constexpr float flyOutScale = 1.7f;
+/// How far the topmost button rises, in design pixels.
+constexpr float flyOutHeight = 470;
 
 Ui addEntry(const Ui& flyOut, const char* name, const char* caption) {
     const Ui entry = flyOut.group(name);
     entry->localPosition.y = foldedY;
     entry->localScale = {0, 0, 1};
-    entry.title(caption, {88, 4}, 58).aligned(Align::Left);
+    entry.strip("ui/pill", {150, 0}, {290, 92}).heading(caption, {22, 2}, 50, Palette::cream);
     return entry;
 }
 
@@ -47,8 +50,13 @@ void addPauseMenu(const Ui& screen, PopUpNavigator& navigator) {
     navigator.Exit = exit;
     exit.roundButton("Exit", "icons/exit", {}, Glaze::Pink, buttonSize);
 
-    // The heading and the purse grow out of the corner with the topmost button.
-    const Ui heading = exit.group("Heading", {-pausePlace.x, 420});
-    heading.title("Paused", {0, 60}, 150);
-    addCoinPill(heading, {0, -90}).named("messageTxt");
+    // The pause button is also the way back, and says so while the fly-out is open.
+    const Ui resume = exit.picture("ui/round_green", {0, -flyOutHeight}, buttonSize + 10);
+    for (const Ui& part : {resume, resume.picture("icons/play", {3, 4}, 84)}) part.renderer().sortingOrder = 1;
+
+    // The card grows out of the corner with the topmost button. It is only a picture, so a press on it goes through.
+    const Ui card = exit.panel("ui/card", {-pausePlace.x, 450}, {680, 640});
+    card.ribbon("Paused", {0, 300}, 560);
+    Mascot::standing(card, {0, -130}, 250);
+    addCoinPill(card, {0, -210}).named("messageTxt");
 }

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr float stripDepth = -0.3f;
+constexpr float promptDepth = -2;
 // It leaves the right-hand corner to the mascot.
 constexpr Vec2 stripPlace{-11, -728};
 constexpr float dishSpacing = 129;
@@ -36,8 +37,12 @@ void addPowerButton(const Ui& panel, int slot, float x, BoosterStrip& strip, Ext
     const BoosterStrip::Slot parts = strip.slot(slot);
 
     button.picture("power_strip/dish", {}, 120);
-    const Ui highlight = button.picture("power_strip/chosen", {}, 170);
-    keepTurning(highlight, -5);
+    const Ui highlight = button.group("Chosen");
+    keepTurning(highlight.picture("power_strip/chosen", {}, 170), -5);
+    const Ui prompt = highlight.strip("ui/pill", {-x, 122}, {560, 76});
+    prompt->localPosition.z = promptDepth;
+    prompt.heading(slot == PowerSlot::FreeSwitch ? "Swap any two flumbers" : "Now tap a flumber", {0, 2}, 40,
+                   Palette::cream);
     parts.highlight = highlight;
     parts.icon = button.picture(powerPictures[slot], {}, 96);
 
@@ -69,7 +74,7 @@ void addBuyBox(const Ui& screen, BoosterStrip& strip) {
         price.heading("", {-120, -40}, 46, Palette::crust).aligned(Align::Left).noWiderThan(450).label();
 
     box.button("Boo_Conf_No", "No", {-190, -410}, Glaze::Pink, {340, 144});
-    box.button("Boo_Conf_Yes", "Buy", {190, -410}, Glaze::Green, {340, 144});
+    box.button("Boo_Conf_Yes", "Buy", {190, -410}, Glaze::Orange, {340, 144});
 }
 
 void dressCrumbs(SceneObject& object) {
@@ -96,13 +101,12 @@ void addLollipop(GameScene& scene, BoosterStrip& strip) {
     const Ui hand = lollipop.group("Swing", (grip - sweet) * width, GameDepth::flights - 1.5f);
     hand.picture(hand.sprite("powers/lollipop", width).withPivot(grip), {});
     hand->add<AnimFalse>().GamePlayCam = scene.camera.object();
-    hand->add<Animator>().addState(
-        "Strike", AnimationClip::once(strikeTime + 0.2f)
-                      .turn(hand.object(), {{0, -15},
-                                            {0.7f, -70, Ease::OutCubic},
-                                            {strikeTime, 4, Ease::InCubic},
-                                            {strikeTime + 0.2f, -14, Ease::OutQuad}})
-                      .event(strikeTime, "CheckLastFrame"));
+    hand->add<Animator>().addState("Strike", AnimationClip::once(strikeTime + 0.2f)
+                                                 .turn(hand.object(), {{0, -15},
+                                                                       {0.7f, -70, Ease::OutCubic},
+                                                                       {strikeTime, 4, Ease::InCubic},
+                                                                       {strikeTime + 0.2f, -14, Ease::OutQuad}})
+                                                 .event(strikeTime, "CheckLastFrame"));
     strip.lolipopanim = lollipop;
     strip.lolipopanimeffect = {"LollipopCrumbs", dressCrumbs};
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "scenes/kit/Ui.h"
@@ -13,11 +14,16 @@
 
 namespace {
 
+constexpr float fadeInTime = 0.3f;
+constexpr int overEverything = 100;
+
 constexpr float musicVolume = 0.8f;
 // Lower in a level, where the board has so much to say.
 constexpr float levelMusicVolume = 0.55f;
 
-std::vector<AudioClip> clips(std::initializer_list<std::string> names) { return {names.begin(), names.end()}; }
+std::vector<AudioClip> clips(std::initializer_list<std::string> names) {
+    return {names.begin(), names.end()};
+}
 
 AudioSource& addSource(SceneObject& parent, std::string name, float volume = 1) {
     auto& source = parent.addChild(std::move(name)).add<AudioSource>();
@@ -90,7 +96,16 @@ SceneObject& Stage::addCamera(SceneObject& root, float pixelsPerUnit) {
     return object;
 }
 
-void Stage::addSound(SceneObject& root, const std::string& tune) { addInterfacePlayer(root, tune); }
+void Stage::addFadeIn(const Ui& screen, Colour from) {
+    const Ui veil = screen.picture(Sprite::solid(screen.units(Ui::tallestScreen)), {}).named("FadeIn").tinted(from);
+    veil.renderer().sortingOrder = overEverything;
+    veil->add<Animator>().addState("Lift",
+                                   AnimationClip::once(fadeInTime).opacity(veil.object(), {{0, 1}, {fadeInTime, 0}}));
+}
+
+void Stage::addSound(SceneObject& root, const std::string& tune) {
+    addInterfacePlayer(root, tune);
+}
 
 AudioPlayer& Stage::addLevelSound(SceneObject& root, SceneObject& boardObject) {
     addInterfacePlayer(root, "level-complete").PlayMusicDefault = false;

@@ -11,7 +11,7 @@
 namespace Palette {
 inline constexpr Colour white;
 inline constexpr Colour cocoa = Colour::hex(0x6b3b1f);
-inline constexpr Colour crust = Colour::hex(0xb9722f);
+inline constexpr Colour crust = Colour::hex(0x98571d);
 inline constexpr Colour cream = Colour::hex(0xfff3e0);
 inline constexpr Colour berry = Colour::hex(0xe0407c);
 inline constexpr Colour plum = Colour::hex(0x6d1c45);

@@ -62,7 +62,7 @@ void addMapButton(const Ui& header) {
     const Ui button = place.plainRoundButton("DailyChallenge", "items/trophy", {0, 20}, Glaze::Pink, 180);
     auto& script = button->add<DailyChallenge>();
     script.Rays = rays;
-    script.DaillyText = place.title("Challenges", {0, -80}, 38);
+    script.DaillyText = place.title("Challenges", {8, -82}, 38).noWiderThan(184);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "metagame/LsCam.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "scenes/kit/Mascot.h"
 #include "scenes/map/MapParts.h"
 #include "social/FBFriendLevelSelection.h"
 
@@ -37,7 +38,10 @@ void addOpeningClouds(MapScene& scene) {
     const Sprite lower = opening.sprite("map/clouds-lower", Ui::tallestScreen.x).withPivot({0.5f, 1});
     const Sprite upper = opening.sprite("map/clouds-upper", Ui::tallestScreen.x).withPivot({0.5f, 0});
     script.Cloud1 = opening.picture(lower, {0, ajar ? -700 : 330});
-    script.Cloud2 = opening.picture(upper, {0, ajar ? 400 : -330});
+    const Ui upperCloud = opening.picture(upper, {0, ajar ? 400 : -330});
+    script.Cloud2 = upperCloud;
+    // He stands where the loading screen left him, and rides away on the cloud.
+    if (!ajar) Mascot::standing(upperCloud, {0, 390}, 360);
     // What cannot be seen yet must not be pressed.
     script.Cloud1->add<BoxCollider>(lower.size, lower.bounds().centre);
     script.Cloud2->add<BoxCollider>(upper.size, upper.bounds().centre);

@@ -1,7 +1,7 @@
-// The road through the four lands. Positions are in the pixels of the ground pictures' sheet: from the top left of a
-// segment that is 1620 wide and 2520 high.
+// The road through the four lands. Each stretch of ten levels is one picture, with only its landmark, its signpost and
+// its buttons on top. Positions are in pixels from the top left of a sheet that is 1620 wide and 2520 high.
 #include <array>
-#include <vector>
+#include <string>
 
 #include "metagame/LController.h"
 #include "metagame/LoadThisLevel.h"
@@ -16,87 +16,84 @@ constexpr float riverDepth = -0.1f, sceneryDepth = -0.2f, gateDepth = -0.4f, but
 constexpr float roadAtEdgeY = 1540;
 constexpr float parkedGateY = 20;
 
-enum Kind { Landmark, House, Tree, Small, KindCount };
-/// Every picture of a kind has this size, and stands `footMargin` above its lower edge.
-constexpr std::array<Vec2, KindCount> pictureSizes{{{520, 660}, {380, 460}, {280, 380}, {160, 190}}};
-constexpr float footMargin = 40;
+/// A stretch's picture leaves out this much sky at the top of the sheet.
+constexpr float skyHeight = 600;
 
-struct Plot {
-    Kind kind;
-    Vec2 at;
-    float scale;
+constexpr float landmarkWidth = 520, landmarkScale = 0.9f;
+constexpr Vec2 landmarkFoot{0.5f, 40.f / 660};
+
+/// One of the courses that the road takes across a picture.
+struct Course {
+    Vec2 landmark, signpost;
+    std::array<Vec2, 10> stops;
 };
 
-// From the horizon to the foreground, which is also the order in which they are drawn.
-constexpr Plot plots[] = {
-    {Tree, {560, 935}, 0.42f},   {Tree, {250, 960}, 0.5f},       {House, {800, 965}, 0.5f},
-    {House, {420, 975}, 0.5f},   {Tree, {1380, 975}, 0.5f},      {Tree, {950, 990}, 0.55f},
-    {Tree, {1050, 1085}, 0.7f},  {Small, {965, 1170}, 0.62f},    {House, {285, 1200}, 0.68f},
-    {Small, {640, 1400}, 0.8f},  {Landmark, {1195, 1530}, 0.9f}, {Small, {1110, 1740}, 0.8f},
-    {House, {540, 1850}, 0.98f}, {Tree, {260, 1960}, 1},         {Small, {1420, 1980}, 0.95f},
-    {Small, {700, 2000}, 0.95f}, {Small, {400, 2290}, 1.1f},     {Small, {1120, 2300}, 1.1f},
-    {Tree, {850, 2420}, 1.2f},   {Small, {600, 2470}, 1.3f},     {Tree, {1320, 2490}, 1.2f},
-};
+// clang-format off
+constexpr Course rise{{1195, 1530}, {225, 1800},
+                      {{{201, 1517}, {370, 1340}, {523, 1155}, {769, 1158}, {897, 1355},
+                        {815, 1591}, {854, 1832}, {1080, 1927}, {1306, 1824}, {1435, 1607}}}};
+constexpr Course dip{{425, 1530}, {990, 1500},
+                     {{{185, 1607}, {314, 1824}, {540, 1927}, {766, 1832}, {805, 1591},
+                       {723, 1355}, {851, 1158}, {1097, 1155}, {1250, 1340}, {1419, 1517}}}};
+constexpr Course bowl{{810, 1690}, {245, 1690},
+                      {{{174, 1458}, {370, 1363}, {437, 1577}, {489, 1808}, {691, 1928},
+                        {929, 1928}, {1131, 1808}, {1183, 1577}, {1250, 1363}, {1446, 1458}}}};
+constexpr Course arch{{810, 1810}, {250, 1420},
+                      {{{173, 1617}, {357, 1794}, {487, 1588}, {487, 1318}, {675, 1136},
+                        {945, 1136}, {1133, 1318}, {1133, 1588}, {1263, 1794}, {1447, 1617}}}};
+// clang-format on
 
-constexpr Vec2 levelStops[] = {{201, 1517}, {370, 1340}, {521, 1156},  {767, 1157},  {897, 1353},
-                               {815, 1590}, {852, 1830}, {1078, 1927}, {1305, 1825}, {1433, 1609}};
+struct Stretch {
+    std::string name, picture, landmark;
+    const Course& course;
+};
 
 struct Land {
     std::string key;
     /// What runs along its left border, and what the gate at its right border announces.
     std::string river, nextLand;
-    /// Its road takes the same bends from the other end.
-    bool mirrored;
     bool atDusk;
-    /// Each segment starts further down these lists, so that no two look alike.
-    std::array<std::vector<std::string>, KindCount> scenery;
-
-    Vec2 place(Vec2 sheet) const {
-        return {(mirrored ? -1 : 1) * (sheet.x - Road::segmentWidth / 2), Ui::tallestScreen.y / 2 - sheet.y};
-    }
+    std::array<Stretch, Road::segmentsPerLand> stretches;
 };
 
 const std::array<Land, Road::lands> lands{{
     {.key = "town",
      .river = "map/water-river",
      .nextLand = "Apple Pie\nOrchard",
-     .mirrored = false,
      .atDusk = false,
-     .scenery = {{{"bakery", "clock-tower", "milk-fountain"},
-                  {"cupcake-cottage", "gingerbread-house", "teapot-house", "cupcake-house", "cake-house"},
-                  {"round-tree", "lollipop-red", "blossom-tree", "street-lamp"},
-                  {"rose-bush", "treat-cart", "flowers"}}}},
+     .stretches = {{{"Bakery\nLane", "bakery-lane", "bakery", rise},
+                    {"Market\nSquare", "market-square", "clock-tower", bowl},
+                    {"Fountain\nPark", "fountain-park", "milk-fountain", arch}}}},
     {.key = "orchard",
      .river = "map/water-river",
      .nextLand = "Frosting\nHills",
-     .mirrored = true,
      .atDusk = false,
-     .scenery = {{{"windmill", "apple-house", "barn"},
-                  {"pie-cottage", "jam-house", "honey-house"},
-                  {"apple-tree", "orange-tree", "apple-tree", "blossom-tree"},
-                  {"apple-basket", "strawberry", "beehive", "berry-bush"}}}},
+     .stretches = {{{"Windmill\nFields", "windmill-fields", "windmill", dip},
+                    {"Apple\nGrove", "apple-grove", "apple-house", bowl},
+                    {"Berry\nFarm", "berry-farm", "barn", arch}}}},
     {.key = "frosting",
      .river = "map/milkshake-river",
      .nextLand = "Chocolate\nRiver",
-     .mirrored = false,
      .atDusk = false,
-     .scenery = {{{"sundae", "doughnut-wheel", "cake-castle"},
-                  {"igloo", "cupcake-cottage", "cake-house"},
-                  {"lollipop-red", "cone-tree", "candy-cane", "lollipop-blue"},
-                  {"gumdrops", "meringue", "snowman"}}}},
+     .stretches = {{{"Sundae\nSlopes", "sundae-slopes", "sundae", rise},
+                    {"Donut\nFair", "doughnut-fair", "doughnut-wheel", arch},
+                    {"Cake\nCastle", "cake-castle", "cake-castle", bowl}}}},
     {.key = "chocolate",
      .river = "map/chocolate-river",
      .nextLand = "",
-     .mirrored = true,
      .atDusk = true,
-     .scenery = {{{"chocolate-works", "lighthouse", "chocolate-fountain"},
-                  {"mug-house", "chocolate-house", "cocoa-cabin"},
-                  {"chocolate-pine", "lantern", "plum-tree"},
-                  {"glow-mushrooms", "truffles"}}}},
+     .stretches = {{{"Cocoa\nWorks", "cocoa-works", "chocolate-works", dip},
+                    {"Truffle\nBay", "truffle-bay", "lighthouse", bowl},
+                    {"Lantern\nFeast", "lantern-feast", "chocolate-fountain", arch}}}},
 }};
 
+Vec2 place(Vec2 onSheet) {
+    return {onSheet.x - Road::segmentWidth / 2, Ui::tallestScreen.y / 2 - onSheet.y};
+}
+
 /// Sets the landmarks going. Positions are in the pixels of their pictures, from the foot.
-void bringToLife(const Ui& prop, const std::string& name, float scale) {
+void bringToLife(const Ui& prop, const std::string& name) {
+    constexpr float scale = landmarkScale;
     if (name == "windmill") keepTurning(prop.picture("map/windmill-sails", Vec2{0, 380} * scale, 440 * scale), -9);
     if (name == "bakery") addChimneySmoke(prop, Vec2{147, 525} * scale, 70);
     if (name == "chocolate-works") addChimneySmoke(prop, Vec2{-120, 550} * scale, 70);
@@ -104,15 +101,16 @@ void bringToLife(const Ui& prop, const std::string& name, float scale) {
         prop.picture("ui/glow", Vec2{0, 440} * scale, 420).tinted(Palette::gold)->add<LightEffect>();
 }
 
-void addScenery(const Ui& segment, const Land& land, int variation) {
+void addScenery(const Ui& segment, const Land& land, const Stretch& stretch) {
+    // A little wider than the segment, so that no seam can open.
+    segment.picture("map/stretches/" + stretch.picture, {0, -skyHeight / 2}, Road::segmentWidth + 8);
+
     const Ui scenery = segment.group("Scenery", {}, sceneryDepth);
-    std::array<std::size_t, KindCount> used{};
-    for (const auto& [kind, at, scale] : plots) {
-        const std::string& name = land.scenery[kind][(variation + used[kind]++) % land.scenery[kind].size()];
-        const Vec2 size = pictureSizes[kind];
-        const Sprite picture = scenery.sprite("map/props/" + name, size.x * scale);
-        bringToLife(scenery.picture(picture.withPivot({0.5f, footMargin / size.y}), land.place(at)), name, scale);
-    }
+    const Sprite landmark = scenery.sprite("map/landmarks/" + stretch.landmark, landmarkWidth * landmarkScale);
+    bringToLife(scenery.picture(landmark.withPivot(landmarkFoot), place(stretch.course.landmark)), stretch.landmark);
+    scenery.picture("map/signpost", place(stretch.course.signpost) + Vec2{0, 72}, 250)
+        .heading(stretch.name, {0, 20}, 35);
+
     if (!land.atDusk) return;
     scenery.group("Fireflies", {0, -300})
         ->add<ParticleEmitter>(ParticleStyle{.sprites = {scenery.sprite("ui/glow", 44)},
@@ -150,19 +148,18 @@ void addLevelButton(const Ui& segment, const Land& land, Vec2 at) {
     button.picture("ui/star_on", {-50, -56}, 60).turned(14).named("Star1");
     button.picture("ui/star_on", {0, -70}, 60).named("Star2");
     button.picture("ui/star_on", {50, -56}, 60).turned(-14).named("Star3");
+    button.picture("items/lock", {56, -44}, 58).named("Lock");
     button->add<LoadThisLevel>();
 }
 
+/// Each copy is the land's next stretch.
 Template segmentOf(const Land& land) {
-    return {"Segment", [&land, made = 0](SceneObject& object) mutable {
+    return {"Segment", [&land, made = std::size_t{0}](SceneObject& object) mutable {
                 const Ui segment = Ui::onMap(object);
-                // A little wider than the segment, so that no seam can open.
-                segment.picture("map/" + land.key + "-ground", {0, -390}, Road::segmentWidth + 8);
-                addScenery(segment, land, made++);
+                const Stretch& stretch = land.stretches[made++ % land.stretches.size()];
+                addScenery(segment, land, stretch);
                 addBorders(segment, land);
-                constexpr int stops = std::size(levelStops);
-                for (int i = 0; i < stops; ++i)
-                    addLevelButton(segment, land, land.place(levelStops[land.mirrored ? stops - 1 - i : i]));
+                for (const Vec2& stop : stretch.course.stops) addLevelButton(segment, land, place(stop));
             }};
 }
 

@@ -11,7 +11,7 @@ Ui addWhileYouWait(const Ui& pages) {
     const Ui page = pages.group("FreeDownloadGames", {}, -1);
     page->localScale = {0, 0, 1};
     page.dialog("Tea break", {}, {880, 900});
-    addShowcase(page, {0, 150}, 420).picture("map/props/teapot-house", {0, 25}, 320);
+    addShowcase(page, {0, 150}, 420).picture("map/landmarks/teapot-house", {0, 25}, 320);
 
     const bool hasOtherGame = *Settings::otherGameStorePage != '\0';
     page.text(hasOtherGame ? "Your next life is in the oven. Try another of our games while it bakes!"

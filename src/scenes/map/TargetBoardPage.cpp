@@ -15,12 +15,12 @@ struct Slot {
 // Drawn for the scale of 1.3 that the slots grow to.
 void addSlot(const Ui& board, BoosterSlot index, const Slot& parts) {
     const PreLevelBooster& booster = PreLevelBooster::all()[index];
-    const Ui slot = board.group(booster.name, {(index - 1) * 250, -110});
+    const Ui slot = board.group(booster.name, {(index - 1) * 250, -92});
     parts.whole = slot;
 
     const Ui lock = slot.picture("ui/round_grey", {}, 160);
-    lock.picture("items/lock", {0, 14}, 84);
-    lock.title("Level " + std::to_string(booster.unlockLevel), {0, -60}, 30);
+    lock.picture("items/lock", {0, 8}, 92);
+    lock.heading("Level " + std::to_string(booster.unlockLevel), {0, -96}, 30);
     parts.lock = lock;
 
     parts.unlocked = slot.picture("ui/round_cream", {}, 160);
@@ -56,7 +56,7 @@ void addTargetBoard(MapScene& scene) {
     b.star2 = addStar(card, {0, 390}, 210, 0);
     const Ui target = card.panel("ui/inset", {0, 190}, {760, 130});
     b.target_Score = target.heading("", {}, 54).noWiderThan(690).label();
-    card.text("Take a booster along", {0, 55});
+    card.text("Take a booster along", {0, 64});
 
     const Ui banner = board.group("Board2");
     page.Board2 = banner;
@@ -72,10 +72,10 @@ void addTargetBoard(MapScene& scene) {
             {page.Vpower, b.Booster3_Lock, b.Booster3_Unlock, b.B_plus3, b.BS_PlusImg3, ticks.RightMark_V,
              b.Booster3_plustext});
 
-    page.PlayBtn = board.button("TR_Play", "Play", {0, -365}, Glaze::Green, {460, 170});
+    page.PlayBtn = board.button("TR_Play", "Play", {0, -380}, Glaze::Green, {460, 170});
     page.TrClose = board.closeButton("TR_Close", {425, 540});
-    const Ui baker = board.group("Cake", {-385, -560});
-    Mascot::standing(baker, {}, 290);
+    const Ui baker = board.group("Cake", {-335, -486});
+    Mascot::standing(baker, {}, 206);
     page.Cake = baker;
     page.FbBtn = board.group("FbBtn");
     page.InviteBtn = board.group("InviteBtn");

@@ -89,7 +89,7 @@ void addMapButton(const Ui& header) {
     const Ui button = header.group("SpinWheelBtn", MapScene::wheelPlace).clickable({200, 220});
     button.picture("ui/round_blue", {0, 14}, 190);
     button.picture("items/wheel", {0, 22}, 136);
-    button.title("Spin", {0, -78}, 52);
+    button.title("Spin", {0, -82}, 42);
 }
 
 }  // namespace

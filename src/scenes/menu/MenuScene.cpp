@@ -101,4 +101,5 @@ void buildMenuScene(SceneObject& root) {
     menu.Play = addPlayButton(screen);
     menu.PaperParticle = addConfetti(screen);
     menu.Tint = addLoadingScreen(screen);
+    Stage::addFadeIn(screen, /*from=*/Colour::hex(0xfbaac6));  // the wrapping paper
 }
