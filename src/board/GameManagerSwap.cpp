@@ -8,6 +8,7 @@
 #include "board/PieceTracker.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
+#include "pieces/TreasurePiece.h"
 #include "pieces/Zov_charpiece.h"
 #include "platform/Log.h"
 #include "services/AudioPlayer.h"
@@ -96,6 +97,8 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     comeToRest(first, second);
     Zov_charpiece::switchChar = makesLine;
     if (makesLine) {
+        if (first.holds<TreasurePiece>() || second.holds<TreasurePiece>())
+            for (const Board* cell : {&first, &second}) Log::info("treasure swap, line: {}", standsInLine(*cell));
         Log::info("switch pices 1");
         ++moves;
     } else if (isFreeSwitch) {
