@@ -36,7 +36,7 @@ public:
     auto end() const { return values.end(); }
 
 private:
-    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.x * rows + cell.y); }
+    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.x) * rows + cell.y; }
 
     int columns = 0;
     int rows = 0;

@@ -18,7 +18,10 @@ void moveToLayer(SceneObject& object, int layer) {
 void BosterPannelMove::onPointerDown() {
     const bool right = object().name == "Right_Arrow";
     if (right || object().name == "Left_Arrow")
-        Tween::moveTo(*AllBoosterPannel, Axes::onlyX(right ? rightEndX : leftEndX), {.time = 0.5f, .space = Space::Local});
+        Tween::moveTo(*AllBoosterPannel, Axes::onlyX(right ? rightEndX : leftEndX),
+                      {.time = 0.5f, .space = Space::Local});
 }
 
-void BoosterPannelCam::AfterHelp() { moveToLayer(object(), afterHelpLayer); }
+void BoosterPannelCam::AfterHelp() {
+    moveToLayer(object(), afterHelpLayer);
+}

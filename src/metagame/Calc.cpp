@@ -4,7 +4,9 @@
 
 #include "platform/scene/SceneObject.h"
 
-void Calc::start() { adoffset = 360 - angleOf(*Targetpoint); }
+void Calc::start() {
+    adoffset = 360 - angleOf(*Targetpoint);
+}
 
 float Calc::angleOf(const SceneObject& point) const {
     const Vec3 toCentre = centerpoint->position() - point.position();
@@ -12,7 +14,9 @@ float Calc::angleOf(const SceneObject& point) const {
     return angle < 0 ? angle + 360 : angle;
 }
 
-float Calc::getFAngle(const SceneObject& point) const { return std::fmod(angleOf(point) + adoffset, 360.f); }
+float Calc::getFAngle(const SceneObject& point) const {
+    return std::fmod(angleOf(point) + adoffset, 360.f);
+}
 
 int Calc::getLeftIndex() const {
     int best = 0;

@@ -11,7 +11,8 @@
 namespace {
 
 void shrink(SceneObject& page, float delay, Callback then) {
-    Tween::scaleTo(page, {0, 0, 1}, {.time = 0.6f, .delay = delay, .ease = Ease::InBack, .onComplete = std::move(then)});
+    Tween::scaleTo(page, {0, 0, 1},
+                   {.time = 0.6f, .delay = delay, .ease = Ease::InBack, .onComplete = std::move(then)});
 }
 
 }  // namespace

@@ -16,9 +16,13 @@ constexpr const char* tickTag = "tick";
 constexpr float tickInterval = 0.5f;
 constexpr int giftedLives = 2;
 
-int clampedLives(int lives) { return std::clamp(lives, 0, CountTimer::MAX_NO_OF_LIVES); }
+int clampedLives(int lives) {
+    return std::clamp(lives, 0, CountTimer::MAX_NO_OF_LIVES);
+}
 
-bool livesAreFull() { return StoreManager::NoOfLives == CountTimer::MAX_NO_OF_LIVES; }
+bool livesAreFull() {
+    return StoreManager::NoOfLives == CountTimer::MAX_NO_OF_LIVES;
+}
 
 void changeLives(int change) {
     StoreManager::NoOfLives = clampedLives(StoreManager::NoOfLives + change);
@@ -32,9 +36,13 @@ void loadLives() {
 
 }  // namespace
 
-CountTimer& CountTimer::Instance() { return findOrCreate(_instance, "CountTimer"); }
+CountTimer& CountTimer::Instance() {
+    return findOrCreate(_instance, "CountTimer");
+}
 
-bool CountTimer::livesAreEndless() { return Prefs::has("GivenLives"); }
+bool CountTimer::livesAreEndless() {
+    return Prefs::has("GivenLives");
+}
 
 void CountTimer::wake() {
     object().keepAcrossScenes();

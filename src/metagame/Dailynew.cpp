@@ -66,4 +66,6 @@ void Dailynew::timecompleted() {
     test = "true";
 }
 
-void Dailynew::setPeriodStart(DateTime currenttime) { nexttime = currenttime.plusSeconds(maintime * secondsPerHour); }
+void Dailynew::setPeriodStart(DateTime currenttime) {
+    nexttime = currenttime.plusSeconds(maintime * secondsPerHour);
+}

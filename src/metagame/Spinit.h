@@ -11,7 +11,8 @@ public:
     enum class State { SpeedingUp, SlowingDown, Idle };
 
     static constexpr const char* spinCountKey = "SpinCount";
-    /// Stored with the bet and removed with the payout, so that a game closed in mid-spin pays when it next opens the map.
+    /// Stored with the bet and removed with the payout, so that a game closed in mid-spin pays when it next opens the
+    /// map.
     static constexpr const char* winningsOwedKey = "SpinWinningsOwed";
     static constexpr int maxparts = 8;
     static constexpr int minbetamt = 5, maxbetamt = 20;

@@ -30,7 +30,7 @@ void TargetBoard::switchMusic(bool on) {
     if (!RPlayer::obj) return;
     if (!on) return RPlayer::obj->DisableMusic();
     RPlayer::obj->EnableMusic();
-    RPlayer::obj->PlayBgM(/*loop=*/true);
+    RPlayer::obj->PlayBgM(/*sloop=*/true);
 }
 
 void TargetBoard::switchHints(bool on) {

@@ -13,7 +13,9 @@ namespace {
 
 std::function<DateTime()> replacement;
 
-bool isWithin(int value, int low, int high) { return value >= low && value <= high; }
+bool isWithin(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 DateTime systemTime() {
     std::timespec moment{};
@@ -28,8 +30,9 @@ DateTime systemTime() {
 }  // namespace
 
 std::optional<DateTime> DateTime::from(const Fields& f) {
-    if (!isWithin(f.year, 1, 9999) || !isWithin(f.month, 1, 12) || !isWithin(f.day, 1, 31) || !isWithin(f.hour, 0, 23) ||
-        !isWithin(f.minute, 0, 59) || !isWithin(f.second, 0, 59) || !isWithin(f.millisecond, 0, 999))
+    if (!isWithin(f.year, 1, 9999) || !isWithin(f.month, 1, 12) || !isWithin(f.day, 1, 31) ||
+        !isWithin(f.hour, 0, 23) || !isWithin(f.minute, 0, 59) || !isWithin(f.second, 0, 59) ||
+        !isWithin(f.millisecond, 0, 999))
         return std::nullopt;
     const chrono::year_month_day date = chrono::year(f.year) / f.month / f.day;
     if (!date.ok()) return std::nullopt;
@@ -82,6 +85,10 @@ double DateTime::secondsSince(DateTime earlier) const {
     return static_cast<double>(milliseconds_ - earlier.milliseconds_) / 1000;
 }
 
-DateTime Clock::now() { return replacement ? replacement() : systemTime(); }
+DateTime Clock::now() {
+    return replacement ? replacement() : systemTime();
+}
 
-void Clock::replace(std::function<DateTime()> source) { replacement = std::move(source); }
+void Clock::replace(std::function<DateTime()> source) {
+    replacement = std::move(source);
+}

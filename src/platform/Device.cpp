@@ -55,7 +55,9 @@ std::string Device::identifier() {
     return sodium_bin2hex(digits.data(), digits.size(), hash.data(), hash.size());
 }
 
-std::string Device::installReferrer() { return {}; }
+std::string Device::installReferrer() {
+    return {};
+}
 
 void Device::openAddress(const std::string& address) {
     if (!address.starts_with("https://") && !address.starts_with("http://")) return;
@@ -65,4 +67,6 @@ void Device::openAddress(const std::string& address) {
         Log::warn("Cannot open {}: {}", address, SDL_GetError());
 }
 
-void Device::setAddressOpener(std::function<void(const std::string&)> opener) { addressOpener = std::move(opener); }
+void Device::setAddressOpener(std::function<void(const std::string&)> opener) {
+    addressOpener = std::move(opener);
+}

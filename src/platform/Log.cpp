@@ -10,8 +10,12 @@ namespace {
 Log::Level listenerLevel = Log::Level::Error;
 std::function<void(Log::Level, const std::string&)> currentListener;
 
-bool isPrinted(Log::Level level) { return level != Log::Level::Info || Settings::infoLog; }
-bool isHeard(Log::Level level) { return currentListener && level >= listenerLevel; }
+bool isPrinted(Log::Level level) {
+    return level != Log::Level::Info || Settings::infoLog;
+}
+bool isHeard(Log::Level level) {
+    return currentListener && level >= listenerLevel;
+}
 
 spdlog::logger& terminal() {
     static spdlog::logger logger = [] {
@@ -24,7 +28,9 @@ spdlog::logger& terminal() {
 
 }  // namespace
 
-bool Log::isWanted(Level level) { return isPrinted(level) || isHeard(level); }
+bool Log::isWanted(Level level) {
+    return isPrinted(level) || isHeard(level);
+}
 
 void Log::write(Level level, const std::string& line) {
     constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};

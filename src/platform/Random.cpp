@@ -9,7 +9,9 @@ std::mt19937_64 engine{std::random_device{}()};
 
 }  // namespace
 
-void Random::seed(std::uint64_t seed) { engine.seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    engine.seed(seed);
+}
 
 int Random::range(int from, int below) {
     if (below <= from) return from;

@@ -14,4 +14,6 @@ std::string Resources::path(std::string_view name) {
     return folder + std::string(name);
 }
 
-std::optional<std::string> Resources::text(std::string_view name) { return Files::read(path(name)); }
+std::optional<std::string> Resources::text(std::string_view name) {
+    return Files::read(path(name));
+}

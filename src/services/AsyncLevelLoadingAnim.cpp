@@ -10,7 +10,9 @@ constexpr float spinTime = 5;
 
 }  // namespace
 
-void AsyncLevelLoadingAnim::wake() { object().keepAcrossScenes(); }
+void AsyncLevelLoadingAnim::wake() {
+    object().keepAcrossScenes();
+}
 
 void AsyncLevelLoadingAnim::showme() {
     wheel->setActive(true);
@@ -19,4 +21,6 @@ void AsyncLevelLoadingAnim::showme() {
     Tween::fadeTo(*wheel, 1);
 }
 
-void AsyncLevelLoadingAnim::hidemeNow() { wheel->setActive(false); }
+void AsyncLevelLoadingAnim::hidemeNow() {
+    wheel->setActive(false);
+}

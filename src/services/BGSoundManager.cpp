@@ -7,9 +7,13 @@ AudioSource& LoopingPlayer::source() const {
     return existing ? *existing : object().add<AudioSource>();
 }
 
-BGSoundManager& BGSoundManager::Instance() { return findOrCreate(_instance, "BGSoundManager"); }
+BGSoundManager& BGSoundManager::Instance() {
+    return findOrCreate(_instance, "BGSoundManager");
+}
 
-void BGSoundManager::wake() { object().keepAcrossScenes(); }
+void BGSoundManager::wake() {
+    object().keepAcrossScenes();
+}
 
 void BGSoundManager::PlayAudioClip(const AudioClip& clip) {
     source().stop();
@@ -18,7 +22,9 @@ void BGSoundManager::PlayAudioClip(const AudioClip& clip) {
     source().play();
 }
 
-LoopSoundManager& LoopSoundManager::Instance() { return findOrCreate(_instance, "LoopSoundManager"); }
+LoopSoundManager& LoopSoundManager::Instance() {
+    return findOrCreate(_instance, "LoopSoundManager");
+}
 
 void LoopSoundManager::Playclip(const AudioClip& clip) {
     if (isPauseCalled && source().clip) {

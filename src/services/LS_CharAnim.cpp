@@ -9,7 +9,9 @@ namespace {
 constexpr float blinkingTime = 1;
 constexpr float gazingTime = 2;
 
-TweenOptions halfABreath(Callback next) { return {.time = 0.5f, .ease = Ease::Linear, .onComplete = std::move(next)}; }
+TweenOptions halfABreath(Callback next) {
+    return {.time = 0.5f, .ease = Ease::Linear, .onComplete = std::move(next)};
+}
 
 }  // namespace
 
@@ -18,9 +20,13 @@ void LS_CharAnim::start() {
     callAfter(blinkingTime, &LS_CharAnim::EyeBlink);
 }
 
-void LS_CharAnim::PlayAnim() { Tween::scaleTo(object(), Axes::onlyY(y2), halfABreath({this, &LS_CharAnim::PlayAnim2})); }
+void LS_CharAnim::PlayAnim() {
+    Tween::scaleTo(object(), Axes::onlyY(y2), halfABreath({this, &LS_CharAnim::PlayAnim2}));
+}
 
-void LS_CharAnim::PlayAnim2() { Tween::scaleTo(object(), Axes::onlyY(y1), halfABreath({this, &LS_CharAnim::PlayAnim})); }
+void LS_CharAnim::PlayAnim2() {
+    Tween::scaleTo(object(), Axes::onlyY(y1), halfABreath({this, &LS_CharAnim::PlayAnim}));
+}
 
 void LS_CharAnim::EyeBlink() {
     Char->setEnabled(false);

@@ -59,13 +59,21 @@ void ListenerClass::coinsupdatedfun() {
         if (auto* label = object->name == "totalcoins" ? object->get<Label>() : nullptr) label->setNumber(coins);
 }
 
-void ListenerClass::movesbuystatusfun(bool status) { logEvent(VoskEvents::MOVES_BUY_STATUS, status); }
+void ListenerClass::movesbuystatusfun(bool status) {
+    logEvent(VoskEvents::MOVES_BUY_STATUS, status);
+}
 
-void ListenerClass::timebuystatusfun(bool status) { logEvent(VoskEvents::TIME_BUY_STATUS, status); }
+void ListenerClass::timebuystatusfun(bool status) {
+    logEvent(VoskEvents::TIME_BUY_STATUS, status);
+}
 
-void ListenerClass::lifebuystatusfun(bool status) { logEvent(VoskEvents::LIFE_BUY_STATUS, status); }
+void ListenerClass::lifebuystatusfun(bool status) {
+    logEvent(VoskEvents::LIFE_BUY_STATUS, status);
+}
 
-void ListenerClass::boosterbuystatusfun(bool status) { logEvent(VoskEvents::BOOSTER_BUY_STATUS, status); }
+void ListenerClass::boosterbuystatusfun(bool status) {
+    logEvent(VoskEvents::BOOSTER_BUY_STATUS, status);
+}
 
 void ListenerClass::powerupbuystatusfun(const std::string& product_Id) {
     logEvent(VoskEvents::POWERUP_BUY_STATUS, product_Id);

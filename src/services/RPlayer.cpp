@@ -42,16 +42,22 @@ void RPlayer::DisableMusic() {
     switchChannel(*MUSICSOURCE, false);
 }
 
-void RPlayer::EnableSounds() { switchSounds(true); }
+void RPlayer::EnableSounds() {
+    switchSounds(true);
+}
 
-void RPlayer::DisableSounds() { switchSounds(false); }
+void RPlayer::DisableSounds() {
+    switchSounds(false);
+}
 
 void RPlayer::switchSounds(bool on) {
     ismutesound = !on;
     for (const auto& channel : {SOUNDSOURCE, SOURCE3, SOURCE4, SOURCE5}) switchChannel(*channel, on);
 }
 
-void RPlayer::PlayClip(int clipindex, unsigned long /*delayy*/) { play(*SOUNDSOURCE, soundclips, clipindex, 0); }
+void RPlayer::PlayClip(int clipindex, unsigned long /*delayy*/) {
+    play(*SOUNDSOURCE, soundclips, clipindex, 0);
+}
 
 void RPlayer::PlaySource3Clip(int clipindex, unsigned long delayy, std::string_view /*Empty*/) {
     play(*SOURCE3, source3clips, clipindex, delayy);
@@ -61,7 +67,9 @@ void RPlayer::PlaySource4Clip(int clipindex, unsigned long delayy) {
     if (!SOURCE4->isPlaying()) play(*SOURCE4, source4clips, clipindex, delayy);
 }
 
-void RPlayer::PlaySource5Clip(int clipindex, unsigned long delayy) { play(*SOURCE5, source5clips, clipindex, delayy); }
+void RPlayer::PlaySource5Clip(int clipindex, unsigned long delayy) {
+    play(*SOURCE5, source5clips, clipindex, delayy);
+}
 
 void RPlayer::play(AudioSource& channel, const std::vector<AudioClip>& clips, int index, unsigned long delay) const {
     if (ismutesound || index < 0 || index >= std::ssize(clips)) return;

@@ -16,13 +16,21 @@ void RopeJarAnimScript::start() {
         onComp2();
 }
 
-void RopeJarAnimScript::onComp1() { swingTo(wideSwing, &RopeJarAnimScript::onComp2); }
+void RopeJarAnimScript::onComp1() {
+    swingTo(wideSwing, &RopeJarAnimScript::onComp2);
+}
 
-void RopeJarAnimScript::onComp2() { swingTo(-wideSwing, &RopeJarAnimScript::onComp1); }
+void RopeJarAnimScript::onComp2() {
+    swingTo(-wideSwing, &RopeJarAnimScript::onComp1);
+}
 
-void RopeJarAnimScript::onComp3() { swingTo(movefrom, &RopeJarAnimScript::onComp4); }
+void RopeJarAnimScript::onComp3() {
+    swingTo(movefrom, &RopeJarAnimScript::onComp4);
+}
 
-void RopeJarAnimScript::onComp4() { swingTo(moveto, &RopeJarAnimScript::onComp3); }
+void RopeJarAnimScript::onComp4() {
+    swingTo(moveto, &RopeJarAnimScript::onComp3);
+}
 
 void RopeJarAnimScript::swingTo(float degrees, void (RopeJarAnimScript::*next)()) {
     const std::string& about = ismoveto ? moveaxis : axis;

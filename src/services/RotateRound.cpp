@@ -16,6 +16,10 @@ void turn(SceneObject& object, float degrees) {
 
 }  // namespace
 
-void RotateRound::update() { turn(object(), quickSpin); }
+void RotateRound::update() {
+    turn(object(), quickSpin);
+}
 
-void rotateitt::update() { turn(object(), slowTurn); }
+void rotateitt::update() {
+    turn(object(), slowTurn);
+}

@@ -12,10 +12,18 @@ bool loadSwitch(const char* key) {
 
 }  // namespace
 
-void SETTINGUTILS::GetSaved_MusicStatus() { music = loadSwitch(musicKEY); }
+void SETTINGUTILS::GetSaved_MusicStatus() {
+    music = loadSwitch(musicKEY);
+}
 
-void SETTINGUTILS::GetSaved_SoundStatus() { sound = loadSwitch(soundKEY); }
+void SETTINGUTILS::GetSaved_SoundStatus() {
+    sound = loadSwitch(soundKEY);
+}
 
-void SETTINGUTILS::saveMusicKey() { Prefs::setInt(musicKEY, music ? 1 : 0); }
+void SETTINGUTILS::saveMusicKey() {
+    Prefs::setInt(musicKEY, music ? 1 : 0);
+}
 
-void SETTINGUTILS::saveSoundKey() { Prefs::setInt(soundKEY, sound ? 1 : 0); }
+void SETTINGUTILS::saveSoundKey() {
+    Prefs::setInt(soundKEY, sound ? 1 : 0);
+}

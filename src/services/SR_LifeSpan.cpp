@@ -10,9 +10,13 @@ constexpr const char* runParameter = "StartEffect";
 
 }  // namespace
 
-void SR_LifeSpan::wake() { anim = object().get<Animator>(); }
+void SR_LifeSpan::wake() {
+    anim = object().get<Animator>();
+}
 
-void SR_LifeSpan::onEnable() { anim->setBool(runParameter, true); }
+void SR_LifeSpan::onEnable() {
+    anim->setBool(runParameter, true);
+}
 
 void SR_LifeSpan::update() {
     if (anim->isInState("Complete")) object().destroy();

@@ -50,7 +50,9 @@ void SoundManager::PlayAudioClip(const Template& sourceTemplate, int clipNo) {
     PlayAudioClip(clipNo);
 }
 
-bool SoundManager::IsMute() const { return !AudioSources.empty() && AudioSources.front()->source().mute; }
+bool SoundManager::IsMute() const {
+    return !AudioSources.empty() && AudioSources.front()->source().mute;
+}
 
 PlaySound& SoundManager::freeSource() {
     for (PlaySound* pooled : AudioSources)

@@ -78,21 +78,45 @@ bool StoreManager::CHECK_COINS_AND_DEDUCT(int deductCoins) {
     return true;
 }
 
-int StoreManager::GET_BOOSTER1_SAVED() { return Prefs::getInt(BOOSTER_KEY1); }
-int StoreManager::GET_BOOSTER2_SAVED() { return Prefs::getInt(BOOSTER_KEY2); }
-int StoreManager::GET_BOOSTER3_SAVED() { return Prefs::getInt(BOOSTER_KEY3); }
+int StoreManager::GET_BOOSTER1_SAVED() {
+    return Prefs::getInt(BOOSTER_KEY1);
+}
+int StoreManager::GET_BOOSTER2_SAVED() {
+    return Prefs::getInt(BOOSTER_KEY2);
+}
+int StoreManager::GET_BOOSTER3_SAVED() {
+    return Prefs::getInt(BOOSTER_KEY3);
+}
 
-int StoreManager::GET_BOOSTER1_SELECTED() { return countIfChosen(BOOSTER_KEY1, isBooster1_selected); }
-int StoreManager::GET_BOOSTER2_SELECTED() { return countIfChosen(BOOSTER_KEY2, isBooster2_selected); }
-int StoreManager::GET_BOOSTER3_SELECTED() { return countIfChosen(BOOSTER_KEY3, isBooster3_selected); }
+int StoreManager::GET_BOOSTER1_SELECTED() {
+    return countIfChosen(BOOSTER_KEY1, isBooster1_selected);
+}
+int StoreManager::GET_BOOSTER2_SELECTED() {
+    return countIfChosen(BOOSTER_KEY2, isBooster2_selected);
+}
+int StoreManager::GET_BOOSTER3_SELECTED() {
+    return countIfChosen(BOOSTER_KEY3, isBooster3_selected);
+}
 
-void StoreManager::SET_BOOSTER1(int num) { setBoosters(BOOSTER_KEY1, num, Log::Level::Info); }
-void StoreManager::SET_BOOSTER2(int num) { setBoosters(BOOSTER_KEY2, num, Log::Level::Error); }
-void StoreManager::SET_BOOSTER3(int num) { setBoosters(BOOSTER_KEY3, num, Log::Level::Error); }
+void StoreManager::SET_BOOSTER1(int num) {
+    setBoosters(BOOSTER_KEY1, num, Log::Level::Info);
+}
+void StoreManager::SET_BOOSTER2(int num) {
+    setBoosters(BOOSTER_KEY2, num, Log::Level::Error);
+}
+void StoreManager::SET_BOOSTER3(int num) {
+    setBoosters(BOOSTER_KEY3, num, Log::Level::Error);
+}
 
-void StoreManager::DEDUCT_A_BOOSTER1() { deductBooster(BOOSTER_KEY1); }
-void StoreManager::DEDUCT_A_BOOSTER2() { deductBooster(BOOSTER_KEY2); }
-void StoreManager::DEDUCT_A_BOOSTER3() { deductBooster(BOOSTER_KEY3); }
+void StoreManager::DEDUCT_A_BOOSTER1() {
+    deductBooster(BOOSTER_KEY1);
+}
+void StoreManager::DEDUCT_A_BOOSTER2() {
+    deductBooster(BOOSTER_KEY2);
+}
+void StoreManager::DEDUCT_A_BOOSTER3() {
+    deductBooster(BOOSTER_KEY3);
+}
 
 std::vector<int> StoreManager::getBoosterArray() {
     if (!Prefs::has(inboosterkey)) saveBoosterArray({startingPowers.begin(), startingPowers.end()});

@@ -36,4 +36,6 @@ void Tweens::ScaleIncreaseButton() {
                    {.time = TotalTime, .ease = Ease::Linear, .onComplete = {this, &Tweens::ScaleDecreaseButton}});
 }
 
-void Tweens::ScaleDecreaseButton() { Tween::scaleTo(object(), ScaleValue, {.time = TotalTime, .ease = Ease::Linear}); }
+void Tweens::ScaleDecreaseButton() {
+    Tween::scaleTo(object(), ScaleValue, {.time = TotalTime, .ease = Ease::Linear});
+}

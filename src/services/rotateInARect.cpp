@@ -20,4 +20,6 @@ void rotateInARect::update() {
     Moveit();
 }
 
-float rotateInARect::distance() const { return glm::distance(object().localPosition, poses.at(Targ)->localPosition); }
+float rotateInARect::distance() const {
+    return glm::distance(object().localPosition, poses.at(Targ)->localPosition);
+}

@@ -124,7 +124,8 @@ TEST_F(SceneTest, DelayedCallsSurviveDeactivationButNotCancellingOrDestruction) 
     Diarist& caller = diarist();
     int repeats = 0;
     caller.callAfter(0.1f, [&] { caller.note("is called"); });
-    caller.callAfter(0.1f, [&] { caller.note("is cancelled"); }, "unwanted");
+    caller.callAfter(
+        0.1f, [&] { caller.note("is cancelled"); }, "unwanted");
     caller.callAfter(2, [&] { caller.note("is too late"); });
     caller.callRepeating(0.25f, 0.25f, [&] { ++repeats; });
     caller.cancelCalls("unwanted");

@@ -95,8 +95,9 @@ TEST_F(ScreenTest, TurnedAndMirroredPicturesPointTheRightWay) {
         const Colour seen = colourAt(middle + offset);
         return seen.r > 0.6f && seen.g < 0.6f;
     };
-    const std::pair<Vec3, Vec2> cases[] = {{{0, 0, 0}, {90, -15}},   {{0, 0, 90}, {15, 90}},    {{0, 0, -90}, {-15, -90}},
-                                           {{0, 180, 0}, {-90, -15}}, {{0, 180, 90}, {15, -90}}, {{0, 0, 45}, {74, 53}}};
+    const std::pair<Vec3, Vec2> cases[] = {{{0, 0, 0}, {90, -15}},    {{0, 0, 90}, {15, 90}},
+                                           {{0, 0, -90}, {-15, -90}}, {{0, 180, 0}, {-90, -15}},
+                                           {{0, 180, 90}, {15, -90}}, {{0, 0, 45}, {74, 53}}};
     for (const auto& [rotation, cuff] : cases) {
         hand.localRotation = rotation;
         EXPECT_TRUE(isCuff(cuff) && !isCuff(-cuff)) << rotation.y << " " << rotation.z;
@@ -104,8 +105,8 @@ TEST_F(ScreenTest, TurnedAndMirroredPicturesPointTheRightWay) {
 }
 
 TEST_F(ScreenTest, TheScreenStaysPortraitInAnyWindow) {
-    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {540, 960}}, {{1080, 2340}, {1080, 2340}},
-                                           {{1920, 1080}, {607, 1080}}, {{360, 2000}, {360, 840}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{540, 960}, {540, 960}}, {{1080, 2340}, {1080, 2340}}, {{1920, 1080}, {607, 1080}}, {{360, 2000}, {360, 840}}};
     for (const auto& [window, screen] : cases) {
         Screen::fitInto(static_cast<int>(window.x), static_cast<int>(window.y));
         EXPECT_EQ(Screen::size(), screen);

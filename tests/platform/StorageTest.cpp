@@ -45,8 +45,10 @@ TEST_F(PrefsTest, ArraysAreStoredAsBase64OfLittleEndianBytes) {
     EXPECT_THAT(Prefs::getIntArray("array", 0, 5), ElementsAre(INT_MIN, INT_MAX));
     EXPECT_THAT(Prefs::getIntArray("absent", 4, 2), ElementsAre(4, 4));
 
-    const std::pair<const char*, const char*> damaged[] = {
-        {"", "Corrupt"}, {"AQIAAAAA", "Corrupt"}, {"not Base64!", "Corrupt"}, {"AAIAAAA=", "array is not a Int32 array"}};
+    const std::pair<const char*, const char*> damaged[] = {{"", "Corrupt"},
+                                                           {"AQIAAAAA", "Corrupt"},
+                                                           {"not Base64!", "Corrupt"},
+                                                           {"AAIAAAA=", "array is not a Int32 array"}};
     for (const auto& [text, error] : damaged) {
         Prefs::setString("array", text);
         EXPECT_TRUE(Prefs::getIntArray("array").empty());

@@ -39,18 +39,34 @@ void PlatformTest::startGame() {
     ASSERT_TRUE(waitUntil([] { return Scenes::currentName() == "MainMenu"; }));
 }
 
-void PlatformTest::step(int frames) { Player::step(frames); }
+void PlatformTest::step(int frames) {
+    Player::step(frames);
+}
 
-void PlatformTest::wait(float seconds) { Player::wait(seconds); }
+void PlatformTest::wait(float seconds) {
+    Player::wait(seconds);
+}
 
-bool PlatformTest::waitUntil(const std::function<bool()>& condition, float limit) { return Player::waitUntil(condition, limit); }
+bool PlatformTest::waitUntil(const std::function<bool()>& condition, float limit) {
+    return Player::waitUntil(condition, limit);
+}
 
-void PlatformTest::tap(std::string_view name) { Player::tap(name); }
+void PlatformTest::tap(std::string_view name) {
+    Player::tap(name);
+}
 
-void PlatformTest::drag(Vec2 from, Vec2 to) { Player::drag(from, to); }
+void PlatformTest::drag(Vec2 from, Vec2 to) {
+    Player::drag(from, to);
+}
 
-void PlatformTest::moveClock(double seconds) { Sandbox::moveClock(seconds); }
+void PlatformTest::moveClock(double seconds) {
+    Sandbox::moveClock(seconds);
+}
 
-bool PlatformTest::takeError(std::string_view text) { return std::erase_if(errors_, holding(text)) > 0; }
+bool PlatformTest::takeError(std::string_view text) {
+    return std::erase_if(errors_, holding(text)) > 0;
+}
 
-bool PlatformTest::wasLogged(std::string_view text) const { return std::ranges::any_of(lines_, holding(text)); }
+bool PlatformTest::wasLogged(std::string_view text) const {
+    return std::ranges::any_of(lines_, holding(text));
+}

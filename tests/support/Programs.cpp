@@ -34,7 +34,9 @@ std::string builtProgram(const std::string& name) {
     return "'" + std::filesystem::read_symlink("/proc/self/exe").replace_filename(name).string() + "'";
 }
 
-ProgramResult runCommand(const std::string& shellCommand) { return finish(start(shellCommand)); }
+ProgramResult runCommand(const std::string& shellCommand) {
+    return finish(start(shellCommand));
+}
 
 ProgramResult runPlaytest(const std::string& options, const std::string& script) {
     return runCommand(builtProgram("playtest") + " " + options + " run - <<'END'\n" + script + "\nEND");

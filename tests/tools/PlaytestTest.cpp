@@ -17,7 +17,8 @@ TEST(Playtest, OneSeedAndOneScriptGiveOneGame) {
 TEST(Playtest, NamesTheLineThatFailedAndWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 0.1\nexpect /prefs/GAMEKEY4COINS 51", "line 2: expect /prefs/GAMEKEY4COINS 51: it is 50"},
-        {"tap Menu_Play\ntap Level1\nuntil TR_Play\ntap Setting_Btn", "line 4: tap Setting_Btn: Setting_Btn is covered"},
+        {"tap Menu_Play\ntap Level1\nuntil TR_Play\ntap Setting_Btn",
+         "line 4: tap Setting_Btn: Setting_Btn is covered"},
         {"dance", "line 1: dance: there is no such command"}};
     for (const auto& [script, complaint] : cases) {
         const ProgramResult result = runPlaytest("", script);

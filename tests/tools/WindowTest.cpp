@@ -29,7 +29,8 @@ class SlowWindow : public PlatformTest {
 protected:
     void playToAFirstMatch() {
         startGame();
-        for (const char* button : {"Menu_Play", "Level1", "TR_Play", "Help_Continue"}) ASSERT_TRUE(press(button)) << button;
+        for (const char* button : {"Menu_Play", "Level1", "TR_Play", "Help_Continue"})
+            ASSERT_TRUE(press(button)) << button;
 
         const Cell from{2, 2}, to{3, 2};
         Player::until("okBtn");
@@ -44,7 +45,8 @@ protected:
     }
 
     std::string gameCommand(const std::string& environment) const {
-        return fmt::format("env -u WAYLAND_DISPLAY DISPLAY={} {} {}", display_, environment, builtProgram("crumbleton"));
+        return fmt::format("env -u WAYLAND_DISPLAY DISPLAY={} {} {}", display_, environment,
+                           builtProgram("crumbleton"));
     }
 
 private:
@@ -58,7 +60,9 @@ private:
         return {Camera::main()->worldToScreen().around(WinningConditions::obj->movesText->bounds()), 0.01f};
     }
 
-    static std::string onDisplay(Vec2 point) { return fmt::format("{:.0f} {:.0f}", point.x, displayHeight - margin - point.y); }
+    static std::string onDisplay(Vec2 point) {
+        return fmt::format("{:.0f} {:.0f}", point.x, displayHeight - margin - point.y);
+    }
 
     void pointer(const std::string& moves) const {
         EXPECT_EQ(runCommand(fmt::format("DISPLAY={} xdotool {}", display_, moves)).status, 0);

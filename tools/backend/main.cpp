@@ -63,7 +63,7 @@ int serve(AccountService& service, const std::string& host, int port) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string file;
     std::string host = "127.0.0.1";
     int port = 0;
@@ -74,11 +74,9 @@ int main(int argc, char** argv) {
     options.add_option("--host", host, "The address to listen on")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        AccountService service(file, Secrets::Cost::Strong);
-        return serve(service, host, port);
-    } catch (const DatabaseError& error) {
-        std::cerr << "Cannot use " << file << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    AccountService service(file, Secrets::Cost::Strong);
+    return serve(service, host, port);
+} catch (const std::exception& error) {
+    std::cerr << "Cannot serve the accounts: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

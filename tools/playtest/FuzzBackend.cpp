@@ -79,7 +79,8 @@ int fuzzRequests(FuzzRound round) {
         {"login", {{"username", "cat"}, {"password", "open sesame"}}},
         {"save", {{"session", ann}, {"fields", {{"level1", 5}, {"myname", "ann"}, {"Android", true}}}}},
         {"fetch", {{"session", ann}}},
-        {"query", {{"session", ann}, {"class", "User"}, {"having", "level1"}, {"where", "myname"}, {"isOneOf", {"ann"}}}},
+        {"query",
+         {{"session", ann}, {"class", "User"}, {"having", "level1"}, {"where", "myname"}, {"isOneOf", {"ann"}}}},
         {"event", {{"name", "morvak"}, {"dimensions", {{"level", "1"}, {"etype", "LC"}}}}}};
 
     std::string records = everyRecord();

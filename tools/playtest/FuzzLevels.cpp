@@ -114,8 +114,8 @@ void playAndLeave(FuzzRound round, int number) try {
     round.monkey.goToMap();
     round.sandbox.checkLog();
 } catch (const PlaytestFailure& failure) {
-    const XmlElement file = XmlElement::parse(Files::read(Device::dataFolder() + "/chocodata.xml").value())
-                                .value_or(XmlElement{});
+    const XmlElement file =
+        XmlElement::parse(Files::read(Device::dataFolder() + "/chocodata.xml").value()).value_or(XmlElement{});
     std::string text;
     for (const std::string& name : {fmt::format("lv{}", number), DruskLevelParserXML::currentLevelVo.myBoardID})
         if (const XmlElement* element = file.child(name)) text += write(*element);

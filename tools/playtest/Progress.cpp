@@ -16,7 +16,8 @@ void requireNoDebt(const std::string& key, int count) {
 
 Progress Progress::stored() {
     for (const auto& entry : Prefs::all()) requireNoDebt(entry.first, Prefs::getInt(entry.first));
-    for (const int count : Prefs::getIntArray(StoreManager::inboosterkey)) requireNoDebt(StoreManager::inboosterkey, count);
+    for (const int count : Prefs::getIntArray(StoreManager::inboosterkey))
+        requireNoDebt(StoreManager::inboosterkey, count);
 
     Progress now;
     for (const char* key : {StoreManager::levelsUnlockedStr, StoreManager::levelsUnlockedDaillyChallenge})

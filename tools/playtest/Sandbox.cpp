@@ -56,7 +56,9 @@ void Sandbox::launchGame() {
     MainLoop::step();
 }
 
-void Sandbox::moveClock(double seconds) { clockShift += seconds; }
+void Sandbox::moveClock(double seconds) {
+    clockShift += seconds;
+}
 
 void Sandbox::checkLog() {
     for (const std::string& text : excused_)

@@ -48,7 +48,9 @@ void Animator::onEnable() {
     if (std::exchange(rewindOnEnable_, false) && !states_.empty()) play(states_.front().name);
 }
 
-void Animator::onDisable() { rewindOnEnable_ = !object().isActiveInScene(); }
+void Animator::onDisable() {
+    rewindOnEnable_ = !object().isActiveInScene();
+}
 
 void Animator::update() {
     if (states_.empty()) return;
@@ -68,7 +70,8 @@ void Animator::update() {
 void Animator::followTransition(bool clipHasEnded) {
     for (const Transition& transition : transitions_) {
         const bool applies = transition.from == anyState ? !isInState(transition.to) : isInState(transition.from);
-        if (applies && (transition.parameter.empty() ? clipHasEnded : getInteger(transition.parameter) == transition.value)) {
+        if (applies &&
+            (transition.parameter.empty() ? clipHasEnded : getInteger(transition.parameter) == transition.value)) {
             play(transition.to);
             return;
         }

@@ -26,7 +26,9 @@ void AudioSource::play(unsigned long delayInSamples) {
     if (position_ == 0) startVoice();
 }
 
-void AudioSource::startVoice() { voice_ = Speaker::start(playing_.name(), loudness(), loop); }
+void AudioSource::startVoice() {
+    voice_ = Speaker::start(playing_.name(), loudness(), loop);
+}
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (shot && isEnabled() && object().isActiveInScene()) Speaker::start(shot.name(), loudness() * volumeScale, false);

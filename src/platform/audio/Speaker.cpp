@@ -28,7 +28,9 @@ std::array<int, channelCount> voiceOnChannel{};
 std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks;
 std::function<void(const std::string&)> currentListener;
 
-std::string pathOf(const std::string& clipName) { return Resources::path("sound/" + clipName + ".wav"); }
+std::string pathOf(const std::string& clipName) {
+    return Resources::path("sound/" + clipName + ".wav");
+}
 
 /// Goes by the size of the file and the byte rate in its header, so that no samples need be read.
 float readLength(const std::string& path) {
@@ -38,7 +40,8 @@ float readLength(const std::string& path) {
     Uint32 byteRate = 0;
     std::memcpy(&byteRate, &header[byteRateOffset], sizeof byteRate);
     if (byteRate == 0) return 0;
-    return static_cast<float>(std::filesystem::file_size(path) - headerBytes) / static_cast<float>(SDL_SwapLE32(byteRate));
+    return static_cast<float>(std::filesystem::file_size(path) - headerBytes) /
+           static_cast<float>(SDL_SwapLE32(byteRate));
 }
 
 bool isSounding(const Mix_Chunk* chunk) {
@@ -57,7 +60,9 @@ Mix_Chunk* chunkFor(const std::string& clipName) {
     return chunks[clipName].get();
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 template <class Action>
 void onChannelOf(int voice, Action action) {
@@ -102,8 +107,14 @@ void Speaker::setVolume(int voice, float volume) {
     onChannelOf(voice, [volume](int channel) { Mix_Volume(channel, mixerVolume(volume)); });
 }
 
-void Speaker::setPaused(int voice, bool paused) { onChannelOf(voice, paused ? Mix_Pause : Mix_Resume); }
+void Speaker::setPaused(int voice, bool paused) {
+    onChannelOf(voice, paused ? Mix_Pause : Mix_Resume);
+}
 
-void Speaker::stop(int voice) { onChannelOf(voice, Mix_HaltChannel); }
+void Speaker::stop(int voice) {
+    onChannelOf(voice, Mix_HaltChannel);
+}
 
-void Speaker::setListener(std::function<void(const std::string&)> listener) { currentListener = std::move(listener); }
+void Speaker::setListener(std::function<void(const std::string&)> listener) {
+    currentListener = std::move(listener);
+}

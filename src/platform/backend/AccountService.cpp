@@ -161,7 +161,7 @@ private:
 
     std::string optionalText(const char* key) const {
         const Json& value = Wire::member(request_, key);
-        return value.is_null() || value == "" ? std::string() : text(key);
+        return value.is_null() || value == Json("") ? std::string() : text(key);
     }
 
     std::string textList(const char* key) const {

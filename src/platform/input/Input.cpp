@@ -25,9 +25,13 @@ struct State {
     Keys keysHeld, keysPressed, keysAboutToBePressed;
 } state;
 
-bool isOpenToAll() { return !state.pointer.onlyCamera; }
+bool isOpenToAll() {
+    return !state.pointer.onlyCamera;
+}
 
-Vec2 inReferencePixels(Vec2 pixels) { return pixels * static_cast<float>(Screen::referenceWidth) / Screen::size().x; }
+Vec2 inReferencePixels(Vec2 pixels) {
+    return pixels * static_cast<float>(Screen::referenceWidth) / Screen::size().x;
+}
 
 void carryOut(const PointerEvent& event) {
     using Kind = PointerEvent::Kind;
@@ -55,15 +59,23 @@ void InputFeed::pointerMoved(Vec2 pixel) {
     state.waiting.push_back({PointerEvent::Kind::Move, pixel});
 }
 
-void InputFeed::pointerDown(Vec2 pixel) { state.waiting.push_back({PointerEvent::Kind::Down, pixel}); }
-void InputFeed::pointerUp(Vec2 pixel) { state.waiting.push_back({PointerEvent::Kind::Up, pixel}); }
-void InputFeed::pointerLeft() { state.waiting.push_back({PointerEvent::Kind::Leave}); }
+void InputFeed::pointerDown(Vec2 pixel) {
+    state.waiting.push_back({PointerEvent::Kind::Down, pixel});
+}
+void InputFeed::pointerUp(Vec2 pixel) {
+    state.waiting.push_back({PointerEvent::Kind::Up, pixel});
+}
+void InputFeed::pointerLeft() {
+    state.waiting.push_back({PointerEvent::Kind::Leave});
+}
 
 void InputFeed::keyDown(const std::string& key) {
     if (state.keysHeld.insert(key).second) state.keysAboutToBePressed.insert(key);
 }
 
-void InputFeed::keyUp(const std::string& key) { state.keysHeld.erase(key); }
+void InputFeed::keyUp(const std::string& key) {
+    state.keysHeld.erase(key);
+}
 
 void InputFeed::deliver() {
     state.keysPressed = std::exchange(state.keysAboutToBePressed, {});
@@ -77,29 +89,51 @@ void InputFeed::deliver() {
     if (state.pointer.isHeld() && !state.pressed) state.pointer.hold();
 }
 
-void InputFeed::reset() { state = {}; }
+void InputFeed::reset() {
+    state = {};
+}
 
-Vec2 Input::pointerPosition() { return state.pointer.position(); }
-Vec2 Input::referencePointerPosition() { return inReferencePixels(pointerPosition()); }
-Vec2 Input::dragMovement() { return isOpenToAll() ? inReferencePixels(state.movement) : Vec2{0}; }
+Vec2 Input::pointerPosition() {
+    return state.pointer.position();
+}
+Vec2 Input::referencePointerPosition() {
+    return inReferencePixels(pointerPosition());
+}
+Vec2 Input::dragMovement() {
+    return isOpenToAll() ? inReferencePixels(state.movement) : Vec2{0};
+}
 
-bool Input::pointerPressed() { return state.pressed && isOpenToAll(); }
-bool Input::pointerHeld() { return state.pointer.isHeld() && isOpenToAll(); }
+bool Input::pointerPressed() {
+    return state.pressed && isOpenToAll();
+}
+bool Input::pointerHeld() {
+    return state.pointer.isHeld() && isOpenToAll();
+}
 // Always reported, or a drag that began before the input was taken would never end.
-bool Input::pointerReleased() { return state.released; }
+bool Input::pointerReleased() {
+    return state.released;
+}
 
 SceneObject* Input::objectAt(Vec2 pixel, const Camera* camera) {
     if (camera && !isOpenToAll() && camera != state.pointer.onlyCamera) return nullptr;
     return (camera ? HitMap(camera) : hitMap()).at(pixel);
 }
 
-HitMap Input::hitMap() { return HitMap(state.pointer.onlyCamera); }
+HitMap Input::hitMap() {
+    return HitMap(state.pointer.onlyCamera);
+}
 
-bool Input::keyPressed(std::string_view key) { return state.keysPressed.contains(key) && isOpenToAll(); }
-bool Input::keyHeld(std::string_view key) { return state.keysHeld.contains(key) && isOpenToAll(); }
+bool Input::keyPressed(std::string_view key) {
+    return state.keysPressed.contains(key) && isOpenToAll();
+}
+bool Input::keyHeld(std::string_view key) {
+    return state.keysHeld.contains(key) && isOpenToAll();
+}
 
 float Input::verticalAxis() {
     return static_cast<float>(keyHeld("Up") || keyHeld("W")) - static_cast<float>(keyHeld("Down") || keyHeld("S"));
 }
 
-void Input::giveOnlyTo(Camera* camera) { state.pointer.onlyCamera = camera; }
+void Input::giveOnlyTo(Camera* camera) {
+    state.pointer.onlyCamera = camera;
+}

@@ -12,17 +12,19 @@
 HitMap::HitMap(const Camera* onlyCamera) {
     std::vector<std::pair<Placement, const BoxCollider*>> colliders;
     for (const Placement& place : Placement::ofAll())
-        for (const auto& component : place.object->components())
-            if (typeid(*component.get()) == typeid(BoxCollider) && component->isEnabled())
-                colliders.emplace_back(place, static_cast<const BoxCollider*>(component.get()));
-    std::ranges::stable_sort(colliders, {}, [](const auto& entry) { return -std::lround((entry.first.depth + entry.second->depthOffset) * 1000); });
+        for (const BoxCollider* collider : place.object->getAll<BoxCollider>())
+            if (collider->isEnabled()) colliders.emplace_back(place, collider);
+    std::ranges::stable_sort(colliders, {}, [](const auto& entry) {
+        return -std::lround((entry.first.depth + entry.second->depthOffset) * 1000);
+    });
 
     for (const Camera* camera : Camera::all()) {
         if (onlyCamera && camera != onlyCamera) continue;
         const Affine toScreen = camera->worldToScreen();
         for (const auto& [place, collider] : colliders)
             if (place.isSeenBy(*camera))
-                targets_.push_back({place.object, collider->rectangle, toScreen * place.toWorld, place.screenWindow(*camera)});
+                targets_.push_back(
+                    {place.object, collider->rectangle, toScreen * place.toWorld, place.screenWindow(*camera)});
     }
     std::ranges::reverse(targets_);  // what is drawn last is pressed first
 }
@@ -64,7 +66,9 @@ void Pointer::press() {
     notify(pressed_, &Component::onPointerDown);
 }
 
-void Pointer::hold() { notify(pressed_, &Component::onPointerDrag); }
+void Pointer::hold() {
+    notify(pressed_, &Component::onPointerDrag);
+}
 
 void Pointer::release() {
     held_ = false;

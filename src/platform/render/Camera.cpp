@@ -50,6 +50,10 @@ Affine Camera::worldToScreen() const {
     return {{pixelsPerUnit, 0}, {0, pixelsPerUnit}, rect.centre - eye * pixelsPerUnit};
 }
 
-void Camera::onEnable() { enabledCameras.push_back(this); }
+void Camera::onEnable() {
+    enabledCameras.push_back(this);
+}
 
-void Camera::onDisable() { std::erase(enabledCameras, this); }
+void Camera::onDisable() {
+    std::erase(enabledCameras, this);
+}

@@ -30,9 +30,13 @@ private:
     std::uint64_t state_;
 };
 
-Vec2 heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+Vec2 heading(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 
-float ramp(float progress, float length) { return length > 0 ? std::min(1.f, progress / length) : 1; }
+float ramp(float progress, float length) {
+    return length > 0 ? std::min(1.f, progress / length) : 1;
+}
 
 }  // namespace
 

@@ -22,10 +22,13 @@ std::optional<Picture> read(std::string_view name) {
 
     const auto root = XmlElement::parse(picture.head + "/>");
     if (!root) return std::nullopt;
-    const auto length = [&](const char* side) { return std::strtof(root->attribute(side).value_or("").c_str(), nullptr); };
+    const auto length = [&](const char* side) {
+        return std::strtof(root->attribute(side).value_or("").c_str(), nullptr);
+    };
     picture.size = {length("width"), length("height")};
     if (picture.size.x <= 0 || picture.size.y <= 0) return std::nullopt;
-    if (!root->attribute("viewBox")) picture.head += fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y);
+    if (!root->attribute("viewBox"))
+        picture.head += fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y);
     return picture;
 }
 
@@ -34,7 +37,8 @@ std::vector<std::string> listArtFolder() {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder, error))
-        if (file.path().extension() == ".svg") names.push_back(file.path().lexically_relative(folder).replace_extension());
+        if (file.path().extension() == ".svg")
+            names.push_back(file.path().lexically_relative(folder).replace_extension());
     return names;
 }
 
@@ -66,7 +70,9 @@ const Picture* Picture::find(std::string_view name) {
 }
 
 const Picture* Picture::white() {
-    static const Picture picture{"white", {1, 1}, R"(<svg viewBox="0 0 1 1")",
+    static const Picture picture{"white",
+                                 {1, 1},
+                                 R"(<svg viewBox="0 0 1 1")",
                                  R"(><rect x="-1" y="-1" width="3" height="3" fill="#fff"/></svg>)"};
     return &picture;
 }

@@ -48,7 +48,9 @@ Placement Placement::of(SceneObject& object) {
     return placeUnder(object.parent() ? inheritance(of(*object.parent())) : Placement{}, object);
 }
 
-bool Placement::isSeenBy(const Camera& camera) const { return (camera.layerMask >> layer & 1) != 0; }
+bool Placement::isSeenBy(const Camera& camera) const {
+    return (camera.layerMask >> layer & 1) != 0;
+}
 
 Bounds Placement::screenWindow(const Camera& camera) const {
     return window ? camera.screenRect().intersection(camera.worldToScreen().around(*window)) : camera.screenRect();

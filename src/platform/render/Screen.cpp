@@ -14,11 +14,21 @@ glm::ivec2 screenPixels = windowPixels;
 
 }  // namespace
 
-int Screen::width() { return screenPixels.x; }
-int Screen::height() { return screenPixels.y; }
-Vec2 Screen::size() { return screenPixels; }
-Vec2 Screen::windowSize() { return windowPixels; }
-Vec2 Screen::corner() { return (windowPixels - screenPixels) / 2; }
+int Screen::width() {
+    return screenPixels.x;
+}
+int Screen::height() {
+    return screenPixels.y;
+}
+Vec2 Screen::size() {
+    return screenPixels;
+}
+Vec2 Screen::windowSize() {
+    return windowPixels;
+}
+Vec2 Screen::corner() {
+    return (windowPixels - screenPixels) / 2;
+}
 
 void Screen::fitInto(int windowWidth, int windowHeight) {
     windowPixels = {std::max(windowWidth, aspectWidth), std::max(windowHeight, shortestAspectHeight)};

@@ -2,4 +2,6 @@
 
 #include "platform/scene/SceneObject.h"
 
-Bounds Visual::bounds() const { return object().localToWorld().around(localBounds()); }
+Bounds Visual::bounds() const {
+    return object().localToWorld().around(localBounds());
+}

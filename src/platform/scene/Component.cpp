@@ -23,9 +23,13 @@ void Component::startRoutine(Routine routine, std::string_view tag) {
     Scheduler::startRoutine(*this, std::move(routine), tag);
 }
 
-void Component::stopRoutines(std::string_view tag) { Scheduler::stopRoutines(*this, tag); }
+void Component::stopRoutines(std::string_view tag) {
+    Scheduler::stopRoutines(*this, tag);
+}
 
-void Component::stopAllRoutines() { ++routineEpoch_; }
+void Component::stopAllRoutines() {
+    ++routineEpoch_;
+}
 
 void Component::callAfter(float delay, std::function<void()> action, std::string_view tag) {
     Scheduler::addCall(*this, delay, 0, std::move(action), tag);
@@ -35,11 +39,17 @@ void Component::callRepeating(float firstDelay, float interval, std::function<vo
     Scheduler::addCall(*this, firstDelay, GameTime::framesFor(interval), std::move(action), tag);
 }
 
-bool Component::hasPendingCall(std::string_view tag) const { return Scheduler::hasCall(*this, tag); }
+bool Component::hasPendingCall(std::string_view tag) const {
+    return Scheduler::hasCall(*this, tag);
+}
 
-void Component::cancelCalls(std::string_view tag) { Scheduler::cancelCalls(*this, tag); }
+void Component::cancelCalls(std::string_view tag) {
+    Scheduler::cancelCalls(*this, tag);
+}
 
-void Component::cancelAllCalls() { Scheduler::cancelAllCalls(*this); }
+void Component::cancelAllCalls() {
+    Scheduler::cancelAllCalls(*this);
+}
 
 void Component::listen(std::string message, std::function<void(const std::any&)> receiver) {
     receivers_.push_back({std::move(message), std::move(receiver)});

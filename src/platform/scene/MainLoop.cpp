@@ -48,9 +48,13 @@ void MainLoop::post(std::function<void()> work) {
     posted.push_back(std::move(work));
 }
 
-void MainLoop::quit() { quitting = true; }
+void MainLoop::quit() {
+    quitting = true;
+}
 
-bool MainLoop::wantsToQuit() { return quitting; }
+bool MainLoop::wantsToQuit() {
+    return quitting;
+}
 
 void MainLoop::shutDown() {
     World::clear();

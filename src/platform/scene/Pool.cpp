@@ -13,7 +13,9 @@ Pool& Pool::named(std::string_view name) {
     return World::sceneRoot().addChild(std::string(name)).add<Pool>();
 }
 
-SceneObject& Pool::spawn(const Template& source) { return spawn(source, source.prototype().localPosition); }
+SceneObject& Pool::spawn(const Template& source) {
+    return spawn(source, source.prototype().localPosition);
+}
 
 SceneObject& Pool::spawn(const Template& source, Vec3 position) {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.copy; });
@@ -69,7 +71,8 @@ bool Pool::isSpawned(const SceneObject& copy) const {
 }
 
 int Pool::spawnedCount() const {
-    return static_cast<int>(std::ranges::count_if(entries_, [](const Entry& entry) { return entry.spawned && entry.copy; }));
+    return static_cast<int>(
+        std::ranges::count_if(entries_, [](const Entry& entry) { return entry.spawned && entry.copy; }));
 }
 
 Pool::Entry* Pool::entryOf(const SceneObject& copy) {

@@ -9,5 +9,6 @@
 void throwMissingObject(const std::type_info& pointerType) {
     const std::unique_ptr<char, void (*)(void*)> readable(
         abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), std::free);
-    throw std::logic_error(std::string("Followed an empty handle: ") + (readable ? readable.get() : pointerType.name()));
+    throw std::logic_error(std::string("Followed an empty handle: ") +
+                           (readable ? readable.get() : pointerType.name()));
 }

@@ -50,7 +50,9 @@ void SceneObject::setPosition(Vec3 world) {
                      world.z - parent_->position().z};
 }
 
-Vec2 SceneObject::worldScale() const { return Vec2{localScale} * (parent() ? parent_->worldScale() : Vec2{1}); }
+Vec2 SceneObject::worldScale() const {
+    return Vec2{localScale} * (parent() ? parent_->worldScale() : Vec2{1});
+}
 
 void SceneObject::setActive(bool active) {
     active_ = active;
@@ -79,7 +81,9 @@ void SceneObject::markActivity(std::vector<Component*>& affected) {
     for (const auto& below : children_) below->markActivity(affected);
 }
 
-SceneObject* SceneObject::parent() const { return parent_ && !parent_->isRoot_ ? parent_ : nullptr; }
+SceneObject* SceneObject::parent() const {
+    return parent_ && !parent_->isRoot_ ? parent_ : nullptr;
+}
 
 void SceneObject::setParent(SceneObject* newParent, bool keepWorldPlace) {
     for (const SceneObject* above = newParent; above; above = above->parent_) {
@@ -95,7 +99,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPlace) {
     host.adopt(detach());
     if (keepWorldPlace) {
         setPosition(place);
-        if (const Vec2 above = host.worldScale(); above.x != 0 && above.y != 0) localScale = {size / above, localScale.z};
+        if (const Vec2 above = host.worldScale(); above.x != 0 && above.y != 0)
+            localScale = {size / above, localScale.z};
     }
     refreshActivity();
 }
@@ -158,10 +163,14 @@ void SceneObject::sendMessage(std::string_view message, const std::any& argument
     for (const auto& receive : receivers) guarded([&] { receive(argument); });
 }
 
-void SceneObject::destroy() { World::condemn(*this); }
+void SceneObject::destroy() {
+    World::condemn(*this);
+}
 
 void SceneObject::destroyAfter(float delay) {
     Scheduler::addCall(*this, delay, 0, [this] { destroy(); }, {});
 }
 
-void SceneObject::keepAcrossScenes() { setParent(&World::keptRoot()); }
+void SceneObject::keepAcrossScenes() {
+    setParent(&World::keptRoot());
+}

@@ -16,7 +16,9 @@ Template::Recipe& Template::recipe() const {
     return *recipe_;
 }
 
-const std::string& Template::name() const { return recipe().name; }
+const std::string& Template::name() const {
+    return recipe().name;
+}
 
 const SceneObject& Template::prototype() const {
     Recipe& source = recipe();
@@ -27,7 +29,9 @@ const SceneObject& Template::prototype() const {
     return *source.prototype;
 }
 
-SceneObject& Template::instantiate(SceneObject* parent) const { return instantiate(parent, nullptr); }
+SceneObject& Template::instantiate(SceneObject* parent) const {
+    return instantiate(parent, nullptr);
+}
 
 SceneObject& Template::instantiate(Vec3 position, SceneObject* parent) const {
     return instantiate(parent, [position](SceneObject& copy) { copy.setPosition(position); });

@@ -3,9 +3,13 @@
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Scheduler.h"
 
-SceneObject& World::sceneRoot() { return root(scene_); }
+SceneObject& World::sceneRoot() {
+    return root(scene_);
+}
 
-SceneObject& World::keptRoot() { return root(kept_); }
+SceneObject& World::keptRoot() {
+    return root(kept_);
+}
 
 SceneObject& World::root(std::unique_ptr<SceneObject>& slot) {
     if (!slot) {
@@ -50,7 +54,9 @@ void World::announceResize() {
             if (component->started_) guarded([&] { component->onScreenResized(); });
 }
 
-void World::condemn(SceneObject& object) { condemned_.emplace_back(object); }
+void World::condemn(SceneObject& object) {
+    condemned_.emplace_back(object);
+}
 
 void World::retire(SceneObject& object) {
     object.setDormant(true);

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int longestLockWaitMs = 500;
 
-sqlite3* connection(const std::unique_ptr<void, void (*)(void*)>& handle) { return static_cast<sqlite3*>(handle.get()); }
+sqlite3* connection(const std::unique_ptr<void, void (*)(void*)>& handle) {
+    return static_cast<sqlite3*>(handle.get());
+}
 sqlite3_stmt* statement(const std::unique_ptr<void, void (*)(void*)>& handle) {
     return static_cast<sqlite3_stmt*>(handle.get());
 }
@@ -23,20 +25,30 @@ int checked(int status) {
 Statement::Statement(void* handle)
     : handle_(handle, [](void* done) { sqlite3_finalize(static_cast<sqlite3_stmt*>(done)); }) {}
 
-bool Statement::step() { return checked(sqlite3_step(statement(handle_))) == SQLITE_ROW; }
+bool Statement::step() {
+    return checked(sqlite3_step(statement(handle_))) == SQLITE_ROW;
+}
 
-bool Statement::isInteger(int column) const { return sqlite3_column_type(statement(handle_), column) == SQLITE_INTEGER; }
+bool Statement::isInteger(int column) const {
+    return sqlite3_column_type(statement(handle_), column) == SQLITE_INTEGER;
+}
 
-std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement(handle_), column); }
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(statement(handle_), column);
+}
 
 std::string Statement::text(int column) const {
     const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement(handle_), column));
     return characters ? std::string(characters, sqlite3_column_bytes(statement(handle_), column)) : std::string();
 }
 
-void Statement::restart() { sqlite3_reset(statement(handle_)); }
+void Statement::restart() {
+    sqlite3_reset(statement(handle_));
+}
 
-void Statement::bindOne(int index, std::int64_t value) { checked(sqlite3_bind_int64(statement(handle_), index, value)); }
+void Statement::bindOne(int index, std::int64_t value) {
+    checked(sqlite3_bind_int64(statement(handle_), index, value));
+}
 
 void Statement::bindOne(int index, std::string_view value) {
     checked(sqlite3_bind_text64(statement(handle_), index, value.empty() ? "" : value.data(), value.size(),
@@ -54,7 +66,9 @@ Database::Database(const std::string& path)
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
-void Database::execute(const char* sql) { checked(sqlite3_exec(connection(handle_), sql, nullptr, nullptr, nullptr)); }
+void Database::execute(const char* sql) {
+    checked(sqlite3_exec(connection(handle_), sql, nullptr, nullptr, nullptr));
+}
 
 Statement Database::prepare(const char* sql) {
     sqlite3_stmt* prepared = nullptr;
@@ -62,4 +76,6 @@ Statement Database::prepare(const char* sql) {
     return Statement(prepared);
 }
 
-void Database::rollBack() noexcept { sqlite3_exec(connection(handle_), "ROLLBACK", nullptr, nullptr, nullptr); }
+void Database::rollBack() noexcept {
+    sqlite3_exec(connection(handle_), "ROLLBACK", nullptr, nullptr, nullptr);
+}

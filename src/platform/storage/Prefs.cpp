@@ -66,7 +66,9 @@ void saveUnsavedKeys() {
 
 }  // namespace
 
-bool Prefs::has(const std::string& key) { return values.contains(key); }
+bool Prefs::has(const std::string& key) {
+    return values.contains(key);
+}
 
 void Prefs::remove(const std::string& key) {
     if (values.erase(key) > 0) unsavedKeys.insert(key);
@@ -77,13 +79,23 @@ void Prefs::removeAll() {
     values.clear();
 }
 
-int Prefs::getInt(const std::string& key, int whenAbsent) { return get(key, whenAbsent); }
-void Prefs::setInt(const std::string& key, int value) { set(key, value); }
+int Prefs::getInt(const std::string& key, int whenAbsent) {
+    return get(key, whenAbsent);
+}
+void Prefs::setInt(const std::string& key, int value) {
+    set(key, value);
+}
 
-std::string Prefs::getString(const std::string& key, const std::string& whenAbsent) { return get(key, whenAbsent); }
-void Prefs::setString(const std::string& key, const std::string& value) { set(key, value); }
+std::string Prefs::getString(const std::string& key, const std::string& whenAbsent) {
+    return get(key, whenAbsent);
+}
+void Prefs::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
 
-const std::map<std::string, Prefs::Value>& Prefs::all() { return values; }
+const std::map<std::string, Prefs::Value>& Prefs::all() {
+    return values;
+}
 
 void Prefs::open(const std::string& path) {
     close();

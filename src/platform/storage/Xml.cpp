@@ -13,7 +13,8 @@ bool copyElement(pugi::xml_node from, XmlElement& to, int depth) {
     for (const pugi::xml_attribute attribute : from.attributes())
         to.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node node : from.children())
-        if (node.type() == pugi::node_element && !copyElement(node, to.children.emplace_back(), depth + 1)) return false;
+        if (node.type() == pugi::node_element && !copyElement(node, to.children.emplace_back(), depth + 1))
+            return false;
     return true;
 }
 

@@ -49,8 +49,12 @@ void addMotes(const Ui& place, const char* picture, float width, Colour colour, 
                                              .fadeIn = 0.4f});
 }
 
-void addFireflies(const Ui& place) { addMotes(place, "ui/glow", 44, Colour::hex(0xfff07a), -480); }
-void addStars(const Ui& place) { addMotes(place, "fx/sparkle", 34, Palette::white, 560); }
+void addFireflies(const Ui& place) {
+    addMotes(place, "ui/glow", 44, Colour::hex(0xfff07a), -480);
+}
+void addStars(const Ui& place) {
+    addMotes(place, "fx/sparkle", 34, Palette::white, 560);
+}
 
 /// Crosses the screen from left to right, over and over.
 Ui addDrifting(const Ui& place, const char* picture, Vec2 at, float width, float crossingTime) {
@@ -81,8 +85,12 @@ void addFlier(const Ui& place, const char* picture, float width, EffectType wing
     wings.IsDefault = wings.LoopOn = true;
 }
 
-void addButterfly(const Ui& place) { addFlier(place, "ambient/butterfly", 70, EffectType::JELLYEFFECT); }
-void addBee(const Ui& place) { addFlier(place, "ambient/bee", 60, EffectType::XYINVERSE); }
+void addButterfly(const Ui& place) {
+    addFlier(place, "ambient/butterfly", 70, EffectType::JELLYEFFECT);
+}
+void addBee(const Ui& place) {
+    addFlier(place, "ambient/bee", 60, EffectType::XYINVERSE);
+}
 
 /// One on each side, on strings that come down from behind the awning.
 void addHanging(const Ui& place, const char* picture) {
@@ -143,4 +151,6 @@ constexpr std::array places{street,       kitchen,       orchard,     picnic,
 
 }  // namespace
 
-void addAmbientLife(const Ui& background, int number) { places.at(number - 1)(background.group("Life")); }
+void addAmbientLife(const Ui& background, int number) {
+    places.at(number - 1)(background.group("Life"));
+}

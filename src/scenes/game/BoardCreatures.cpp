@@ -17,7 +17,9 @@ float nextPeriod() {
     return 2.6f + 0.37f * static_cast<float>(made++ % variants);
 }
 
-Sprite variant(const Sprite& sprite, const char* suffix) { return {sprite.name() + suffix, sprite.size}; }
+Sprite variant(const Sprite& sprite, const char* suffix) {
+    return {sprite.name() + suffix, sprite.size};
+}
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "scenes/kit/Keyframes.h"
 #include "services/EffectInstance.h"
 
-
 namespace {
 
 constexpr float burstTime = 1.2f;

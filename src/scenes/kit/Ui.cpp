@@ -25,15 +25,21 @@ GlazeLook lookOf(Glaze glaze) {
 
 }  // namespace
 
-Label& Ui::label() const { return *Ref<Label>(object_->getInChildren<Label>()); }
+Label& Ui::label() const {
+    return *Ref<Label>(object_->getInChildren<Label>());
+}
 
-SpriteRenderer& Ui::renderer() const { return *Ref<SpriteRenderer>(object_->getInChildren<SpriteRenderer>()); }
+SpriteRenderer& Ui::renderer() const {
+    return *Ref<SpriteRenderer>(object_->getInChildren<SpriteRenderer>());
+}
 
 Ui Ui::group(std::string name, Vec2 at, float depth) const {
     return {object_->addChild(std::move(name), {units(at), depth}), pixelsPerUnit_};
 }
 
-Ui Ui::picture(std::string_view picture, Vec2 at, float width) const { return this->picture(sprite(picture, width), at); }
+Ui Ui::picture(std::string_view picture, Vec2 at, float width) const {
+    return this->picture(sprite(picture, width), at);
+}
 
 Ui Ui::picture(const Sprite& shown, Vec2 at) const {
     const Ui added = group(shown.name(), at);
@@ -49,7 +55,9 @@ Ui Ui::strip(std::string_view picture, Vec2 at, Vec2 size) const {
     return this->picture(Sprite::slicedSideways(picture, units(size)), at);
 }
 
-Ui Ui::card(Vec2 at, Vec2 size) const { return panel("ui/card", at, size).pressable(size); }
+Ui Ui::card(Vec2 at, Vec2 size) const {
+    return panel("ui/card", at, size).pressable(size);
+}
 
 Ui Ui::ribbon(std::string heading, Vec2 at, float width) const {
     const Ui banner = strip("ui/ribbon", at, {width, 170});
@@ -67,7 +75,10 @@ Ui Ui::dialog(std::string heading, Vec2 at, Vec2 size, std::string closeName) co
 Ui Ui::backdrop(std::string name, float darkness) const {
     // Far larger than the screen, so that it still covers it under a page that is shrinking or sliding.
     const Vec2 size = tallestScreen * 4.f;
-    return picture(Sprite::solid(units(size)), {}).named(std::move(name)).tinted(Palette::night.withAlpha(darkness)).pressable(size);
+    return picture(Sprite::solid(units(size)), {})
+        .named(std::move(name))
+        .tinted(Palette::night.withAlpha(darkness))
+        .pressable(size);
 }
 
 Ui Ui::title(std::string text, Vec2 at, float size, Colour fill, Colour outline) const {
