@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int sittingMinutes = 10;
-constexpr std::size_t rememberedDeeds = 12;
+constexpr std::size_t rememberedDeeds = 30;
 
 /// What a player who wants to get back to the map would press, most urgent first. Any close button comes before these.
 constexpr std::array<std::string_view, 12> waysOut{"Advert_Collect", "okBtn",    "Boo_Conf_No", "Rating_No",
@@ -108,7 +108,8 @@ void Monkey::play(int minutes) try {
     }
     Player::setWatcher({});
 } catch (const PlaytestFailure& failure) {
-    throw PlaytestFailure(fmt::format("{}\n  after: {}", failure.what(), fmt::join(deeds_, ", ")));
+    throw PlaytestFailure(fmt::format("{}\n  after: {}\n  in view: {}", failure.what(), fmt::join(deeds_, ", "),
+                                      fmt::join(Player::visibleTexts(), " | ")));
 }
 
 Monkey::Deed Monkey::pickDeed() {
