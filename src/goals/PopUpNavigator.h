@@ -46,6 +46,8 @@ public:
     void ShowExitButtons();
     /// Takes the fly-out and the quit board away, for an offer or the end of the level.
     void closePauseMenus();
+    /// The quit board, the buy box or a locked power's pop-up is waiting for an answer.
+    static bool isAsking();
     void SoundOff();
     void SoundOn();
     void MusicOff();
@@ -61,6 +63,7 @@ public:
 private:
     void wake() override;
     void start() override;
+    void update() override;
 
     void openOffer(Label& coins, const char* historyName);
     void reopenOffer(const std::string& historyName);

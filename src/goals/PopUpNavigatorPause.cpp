@@ -1,7 +1,10 @@
 #include <array>
 
+#include "board/GameManager.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/QuitBoard.h"
+#include "metagame/BoosterLockPopup.h"
+#include "metagame/BoosterStrip.h"
 #include "platform/render/Label.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -27,6 +30,17 @@ void setDepth(SceneObject& object, float depth) {
 }
 
 }  // namespace
+
+bool PopUpNavigator::isAsking() {
+    return (QuitBoard::obj && QuitBoard::obj->object().isActiveInScene()) ||
+           (BoosterLockPopup::Obj && BoosterLockPopup::Obj->object().isActiveInScene()) ||
+           (BoosterStrip::obj && BoosterStrip::obj->buyConformBox->isActiveInScene());
+}
+
+// All pop-ups share one pause flag, and whichever closes lifts it, though another may still be open.
+void PopUpNavigator::update() {
+    if (OnExit || isAsking()) GameManager::gamePaused = true;
+}
 
 void PopUpNavigator::ShowExitButtons() {
     blackbg->setActive(!OnExit);

@@ -186,7 +186,10 @@ void flipFlyOut(SceneObject& pauseButton, PausePose pose) {
 
 void togglePause(SceneObject& pauseButton) {
     if (!mayInterruptLevel()) return;
-    flipFlyOut(pauseButton, GameManager::gamePaused ? flyOutClosed : flyOutOpen);
+    // A press acts a moment later, by when a question may have come up.
+    const bool isOpen = PopUpNavigator::obj->OnExit;
+    if (!isOpen && PopUpNavigator::isAsking()) return;
+    flipFlyOut(pauseButton, isOpen ? flyOutClosed : flyOutOpen);
     GameManager::gamePaused = PopUpNavigator::obj->OnExit;
 }
 

@@ -171,4 +171,26 @@ TEST_F(PowerStrip, TheBoxSellsThreeOnceOrNothing) {
     EXPECT_EQ(StoreManager::getBoosterArray(), (std::vector{0, 0, 0, 0, 0, 0, 3, 0}));
 }
 
+TEST_F(PowerStrip, PressesThatActLateNeverLetTheLevelRunBehindTheBox) {
+    StoreManager::saveBoosterArray({});
+    startAtUnlockedLevel(6);
+    const Vec2 lollipop = Player::until("loly_pwr");
+
+    Player::tapAt(Player::until("Ingame_Exit"));
+    Player::tapAt(lollipop);
+    wait(1);
+    EXPECT_FALSE(reads("Paused"));
+    tap("Boo_Conf_No");
+
+    tap("magic_pwr");
+    const Vec2 close = Player::until("DiscriptPopupClose");
+    Player::tapAt(close);
+    Player::step(8);
+    Player::tapAt(close);
+    Player::tapAt(lollipop);
+    wait(1);
+    ASSERT_TRUE(Player::canReach("Boo_Conf_No"));
+    EXPECT_TRUE(GameManager::gamePaused);
+}
+
 }  // namespace

@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int sittingMinutes = 10;
-constexpr std::size_t rememberedDeeds = 30;
+constexpr std::size_t rememberedDeeds = 20;
 
 /// What a player who wants to get back to the map would press, most urgent first. Any close button comes before these.
 constexpr std::array<std::string_view, 12> waysOut{"Advert_Collect", "okBtn",    "Boo_Conf_No", "Rating_No",
