@@ -7,6 +7,7 @@
 #include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
 #include "goals/Goal.h"
+#include "goals/PopUpNavigator.h"
 #include "goals/WinningConditions.h"
 #include "metagame/LoadThisLevel.h"
 #include "metagame/TargetBoard.h"
@@ -53,7 +54,10 @@ const RowPlace* placeOf(const Goal& goal) {
 
 void startHelpFor(int key, const std::map<int, const char*>& lists, bool withBackdrop) {
     const auto list = lists.find(key);
-    if (list != lists.end() && HelpManager::Instance()) HelpManager::Instance()->StartHelp(list->second, withBackdrop);
+    if (list == lists.end() || !HelpManager::Instance()) return;
+    // The player may have paused in the moment between the goal pop-up and the help.
+    if (PopUpNavigator::obj) PopUpNavigator::obj->closePauseMenus();
+    HelpManager::Instance()->StartHelp(list->second, withBackdrop);
 }
 
 }  // namespace

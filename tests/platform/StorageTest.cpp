@@ -66,6 +66,21 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneBegun) {
     EXPECT_EQ(Files::read(path + ".damaged-1"), rubbish);
 }
 
+TEST_F(PrefsTest, AHeaderThatForbidsWritingCostsNeitherOldValuesNorNewOnes) {
+    Prefs::open(path);
+    Prefs::setInt("stars", 3);
+    Prefs::close();
+    std::string bytes = Files::read(path).value_or("");
+    bytes.at(18) = 66;
+    ASSERT_TRUE(Files::replace(path, bytes));
+
+    Prefs::open(path);
+    Prefs::setInt("coins", 50);
+    Prefs::open(path);
+    EXPECT_EQ(Prefs::getInt("stars"), 3);
+    EXPECT_EQ(Prefs::getInt("coins"), 50);
+}
+
 TEST_F(PrefsTest, AnUnwritableFolderGivesOneErrorAndValuesThatStillWork) {
     Prefs::open("/dev/null/prefs.db");
     EXPECT_TRUE(takeError("Cannot save"));

@@ -4,6 +4,8 @@
 
 #include "board/BoardTypes.h"
 #include "board/DruskLevelParserXML.h"
+#include "board/GameManager.h"
+#include "board/KelmUtils.h"
 #include "board/LevelReader.h"
 #include "metagame/LoadThisLevel.h"
 #include "platform/Device.h"
@@ -111,6 +113,10 @@ void playAndLeave(FuzzRound round, int number) try {
         if (round.rubbish.oneIn(4)) round.monkey.usePower();
         round.monkey.makeMatch();
     }
+    // The bonus for hundreds of spare moves takes its time.
+    constexpr float longestBonus = 3600;
+    const auto isCounted = [] { return !KelmUtils::gm || KelmUtils::gm->gameState != GameState::GameFinalizing; };
+    if (!Player::waitUntil(isCounted, longestBonus)) throw PlaytestFailure("the level's end does not finish");
     round.monkey.goToMap();
     round.sandbox.checkLog();
 } catch (const PlaytestFailure& failure) {
@@ -126,6 +132,7 @@ void playAndLeave(FuzzRound round, int number) try {
 
 int fuzzLevels(FuzzRound round) {
     round.sandbox.excuseErrors("cannot be built");
+    round.sandbox.excuseErrors("failed to eliminate pre-start match");  // the line is then cleared like any other
     std::vector<int> numbers = cacheWarpedLevels(round.rubbish);
     const int tried = static_cast<int>(numbers.size());
     round.monkey.inventSave();

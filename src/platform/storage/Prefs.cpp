@@ -45,7 +45,23 @@ void setDamagedFileAside() {
     for (int number = 1; aside.empty() || Files::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", databasePath, number);
     for (const char* part : {"", "-wal", "-shm"}) std::rename((databasePath + part).c_str(), (aside + part).c_str());
-    Log::warn("The saved game could not be read and has been kept as {}", aside);
+    Log::warn("The saved game is damaged and has been kept as {}", aside);
+}
+
+// SQLite takes a header with an unknown "write version" for that of a newer format, which it reads but will not write.
+bool hasReadOnlyHeader() {
+    constexpr std::size_t writeVersionOffset = 18;
+    constexpr unsigned char newestVersion = 2;
+    const std::string bytes = Files::read(databasePath).value_or("");
+    return bytes.size() > writeVersionOffset && static_cast<unsigned char>(bytes[writeVersionOffset]) > newestVersion;
+}
+
+void moveValuesToNewFile() {
+    const auto readable = values;
+    setDamagedFileAside();
+    load();
+    for (const auto& [key, value] : readable) set(key, value);
+    Prefs::commit();
 }
 
 void reportFailure(const DatabaseError& error) {
@@ -102,7 +118,9 @@ void Prefs::open(const std::string& path) {
     databasePath = path;
     try {
         try {
+            const bool isReadOnly = hasReadOnlyHeader();
             load();
+            if (isReadOnly) moveValuesToNewFile();
         } catch (const DatabaseError& error) {
             if (!error.isDamaged) throw;
             setDamagedFileAside();
