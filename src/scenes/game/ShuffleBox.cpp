@@ -9,7 +9,6 @@ void addShuffleBox(const Ui& screen, WinningConditions& tracker) {
     SceneObject& lid = box.addChild("Lid", {-0.09f, 0.7f, 0});
     box.add<SpriteRenderer>(screen.sprite("shuffle_box/box", 180));
     Ui::inGame(lid).picture("shuffle_box/lid", {43, 74}, 190);
-    Ui::inGame(box).title("Shuffle!", {0, -96}, 54);
 
     tracker.shuffleBoxImg = box;
     tracker.shuffleBoxTopImg = lid;

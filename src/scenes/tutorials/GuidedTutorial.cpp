@@ -3,6 +3,7 @@
 #include "scenes/kit/Showcase.h"
 #include "scenes/tutorials/Tutorials.h"
 #include "tutorials/ButtonsHandler.h"
+#include "tutorials/LessonCurtain.h"
 #include "tutorials/NewUserHelp.h"
 #include "tutorials/SwapMarker.h"
 
@@ -68,10 +69,12 @@ void addGuidedTutorial(GameScene& scene) {
     scene.gm.transparentBg =
         screen.group("Dimmer", {}, GameDepth::tutorial).backdrop("TutorialBackdrop", 0.7f).hidden();
 
-    const Ui stage = Ui::inGame(screen->addChild("TutorialStage", stagePlace));
+    const Ui lesson = screen.group("Lesson");
+    lesson->add<LessonCurtain>();
+    const Ui stage = Ui::inGame(lesson->addChild("TutorialStage", stagePlace));
     auto& holder = stage->add<NewUserHelp>();
     holder.bg2 = screen.group("Veil", {}, secondBackdropDepth).backdrop("SwapBackdrop", 0.15f).hidden();
     addTutorialMessages(stage, -stagePlace.x * Ui::gamePixelsPerUnit, holder);
-    addPointer(screen, stage, holder);
+    addPointer(lesson, stage, holder);
     addOkButton(stage, holder);
 }
