@@ -16,6 +16,7 @@ constexpr std::size_t maxBackgroundDigits = 9;
 // A win turns what is left of these into specials one by one, so without a bound the level would never end.
 constexpr int maxMoves = 999;
 constexpr int maxSeconds = 3600;
+constexpr int maxGoalCount = 99'999;
 constexpr int noColour = 9;
 constexpr char rescueMarker = '9';
 
@@ -27,6 +28,12 @@ std::string required(const XmlElement& element, std::string_view attribute) {
 int integer(std::string_view text, std::string_view attribute) {
     if (const auto value = LevelReader::parseInteger(text)) return *value;
     throw BadLevel(fmt::format("\"{}\" is not a whole number", attribute));
+}
+
+int goalCount(std::string_view text, std::string_view attribute) {
+    const int count = integer(text, attribute);
+    if (count < 0 || count > maxGoalCount) throw BadLevel(fmt::format("\"{}\" is out of range", attribute));
+    return count;
 }
 
 void readUnlessEmpty(int& field, std::string_view text, std::string_view attribute) {
@@ -104,23 +111,24 @@ void LevelReader::readTreasures(const std::string& treasures) {
         return;
     }
     if (parts.size() == 1) throw BadLevel("\"treasures\" is not two numbers joined by \"_\"");
-    record.treasuresCount = integer(parts[0], "treasures");
-    record.treasuresonStage = integer(parts[1], "treasures");
+    record.treasuresCount = goalCount(parts[0], "treasures");
+    record.treasuresonStage = goalCount(parts[1], "treasures");
 }
 
 void LevelReader::readCollectTargets(const std::string& targets) {
     record.collectTargets.clear();
     for (const std::string& part : splitAtUnderscores(targets))
-        if (!part.empty()) record.collectTargets.push_back(integer(part, "collecttarget"));
+        if (!part.empty()) record.collectTargets.push_back(goalCount(part, "collecttarget"));
     if (record.collectTargets.size() > maxCollectTargets) throw BadLevel("\"collecttarget\" has too many entries");
 }
 
 void LevelReader::readOptionalAttributes(const XmlElement& level) {
-    readUnlessEmpty(record.mergeCount, level.attribute("meregethings").value_or("0"), "meregethings");
+    const std::string merges = level.attribute("meregethings").value_or("0");
+    if (!merges.empty()) record.mergeCount = goalCount(merges, "meregethings");
     readUnlessEmpty(record.showhelp, level.attribute("showhelp").value_or(""), "showhelp");
 
     const std::string characters = level.attribute("charCheck").value_or("");
-    record.CharCount = characters.empty() ? 0 : integer(splitAtUnderscores(characters).front(), "charCheck");
+    record.CharCount = characters.empty() ? 0 : goalCount(splitAtUnderscores(characters).front(), "charCheck");
 
     const std::string theme = level.attribute("ingamebg").value_or("");
     if (theme.size() <= maxBackgroundDigits) readUnlessEmpty(background, theme, "ingamebg");

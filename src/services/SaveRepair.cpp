@@ -20,6 +20,7 @@ struct Range {
 constexpr Range ranges[] = {
     {StoreManager::KEY_COINS, 0, plenty},
     {Spinit::winningsOwedKey, 0, plenty},
+    {Spinit::spinCountKey, 0, plenty},
     {StoreManager::KEY_LIVES, 0, CountTimer::MAX_NO_OF_LIVES},
     {StoreManager::levelsUnlockedStr, 1, plenty},
     {StoreManager::levelsUnlockedDaillyChallenge, 1, plenty},

@@ -135,6 +135,8 @@ TEST_F(LevelFile, ALevelThatCannotBeBuiltSaysWhyAndChangesNothing) {
         {R"(score="500")", R"(score="2147483647")", "out of range"},
         {R"(activeObj="2")", R"(activeObj="7")", "more than 6 colours"},
         {"3_1", "311", "two numbers"},
+        {"3_1", "-3_1", "out of range"},
+        {R"(collecttarget=")", R"(collecttarget="-2147483648_)", "out of range"},
         {"10__5", "1_1_1_1_1_1_1_1_1_1", "too many"},
         {"5589", "558", "differ in length"},
         {"9234", "0000000000", "more than 9 columns"},
