@@ -66,6 +66,12 @@ struct Orientation {
     }
 };
 
+/// A backdrop that turns with its parent looks no different for it, and is far too large to rasterise.
+bool coversAllOf(const Bounds& window, const Sprite& sprite, const Affine& toScreen) {
+    const Bounds seen = toScreen.inverse().around(window);
+    return sprite.bounds().contains(seen.min()) && sprite.bounds().contains(seen.max());
+}
+
 struct Shown {
     Visual* visual;
     const Placement* place;
@@ -132,7 +138,8 @@ void Painter::fill(const Bounds& rect, const Brush& brush) {
 
 void Painter::paint(const Sprite& sprite, const Affine& toScreen, const Brush& brush) {
     if (!sprite || toScreen.isFlat()) return;
-    if (sprite.picture == Picture::white() && Orientation(toScreen).degrees == 0) {
+    if (sprite.picture == Picture::white() &&
+        (Orientation(toScreen).degrees == 0 || coversAllOf(window_, sprite, toScreen))) {
         fill(toScreen.around(sprite.bounds()), brush);
         return;
     }

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float fadeInTime = 0.3f;
+// It runs into the goal pop-up's backdrop, so that a level does not blink bright before that.
+constexpr float fadeInTime = 0.7f;
 constexpr int overEverything = 100;
 
 constexpr float musicVolume = 0.8f;
