@@ -98,7 +98,7 @@ void bringToLife(const Ui& prop, const std::string& name) {
     if (name == "bakery") addChimneySmoke(prop, Vec2{147, 525} * scale, 70);
     if (name == "chocolate-works") addChimneySmoke(prop, Vec2{-120, 550} * scale, 70);
     if (name == "lighthouse")
-        prop.picture("ui/glow", Vec2{0, 440} * scale, 420).tinted(Palette::gold)->add<LightEffect>();
+        prop.picture("ui/glow", Vec2{0, 440} * scale, 420).tinted(Palette::gold.withAlpha(0.5f))->add<LightEffect>();
 }
 
 void addScenery(const Ui& segment, const Land& land, const Stretch& stretch) {
