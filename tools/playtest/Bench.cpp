@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "board/BoardPanel.h"
 #include "board/GameManager.h"
@@ -38,7 +39,8 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-/// Draws every frame, and keeps the time from the end of one to the end of the next.
+/// Draws every frame and keeps the time it took, step included. Like the window it then sleeps until the next is due,
+/// which is when the pictures that are about to scroll in get rasterised.
 class FrameTimer final {
 public:
     explicit FrameTimer(Offscreen& canvas) {
@@ -49,6 +51,8 @@ public:
                 times_.push_back(time);
             else
                 fmt::print("change to {:<22}{:7.1f} ms\n", scene_, time);
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000 * GameTime::frameTime - time));
+            watch_.lap();
         });
     }
     ~FrameTimer() { Player::setWatcher({}); }

@@ -1,5 +1,7 @@
 #include "platform/render/ImageCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -33,6 +35,12 @@ bool Image::isReady() const {
 const Texture& Image::texture(Canvas& canvas) {
     if (!texture_) texture_ = canvas.upload(coming_.get());
     return *texture_;
+}
+
+ImageCache::ImageCache() {
+    // Left alone, the allocator keeps for each rasterising thread every large buffer that it has ever freed.
+    constexpr int largestKeptBuffer = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largestKeptBuffer);
 }
 
 Image& ImageCache::get(const Artwork& artwork, glm::ivec2 size, Fit fit) {

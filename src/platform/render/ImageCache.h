@@ -47,6 +47,8 @@ private:
 /// Keeps rasterised artwork for as long as it is in use, and within a budget after that.
 class ImageCache final {
 public:
+    ImageCache();
+
     enum class Fit {
         /// Any size that scales well, so that a growing or pulsing picture is not rasterised anew in every frame.
         Near,

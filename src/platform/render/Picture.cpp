@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "platform/Log.h"
@@ -27,8 +29,10 @@ std::optional<Picture> read(std::string_view name) {
     };
     picture.size = {length("width"), length("height")};
     if (picture.size.x <= 0 || picture.size.y <= 0) return std::nullopt;
-    if (!root->attribute("viewBox"))
-        picture.head += fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y);
+    Vec2 corner{0}, extent = picture.size;
+    if (const auto viewBox = root->attribute("viewBox"))
+        std::istringstream(*viewBox) >> corner.x >> corner.y >> extent.x >> extent.y;
+    picture.viewBox = Bounds::between(corner, corner + extent);
     return picture;
 }
 
@@ -40,6 +44,22 @@ std::vector<std::string> listArtFolder() {
         if (file.path().extension() == ".svg")
             names.push_back(file.path().lexically_relative(folder).replace_extension());
     return names;
+}
+
+/// The rows from `top` up to `bottom` of the picture at that size.
+Surface rasteriseBand(const Picture& picture, glm::ivec2 size, int top, int bottom) {
+    // Asked for a size, the reader keeps the proportions and may be a pixel short, which shows between tiles.
+    // Of two attributes it takes the later, so the size is put into the document itself.
+    const Vec2 corner = picture.viewBox.min(), extent = picture.viewBox.size;
+    const float rowHeight = extent.y / static_cast<float>(size.y);
+    const std::string svg =
+        fmt::format(R"({} width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none"{})", picture.head,
+                    size.x, bottom - top, corner.x, corner.y + static_cast<float>(top) * rowHeight, extent.x,
+                    static_cast<float>(bottom - top) * rowHeight, picture.tail);
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Surface surface(IMG_LoadSizedSVG_RW(source, 0, 0));
+    SDL_RWclose(source);
+    return surface;
 }
 
 /// For each pixel along a stretched side, the pixel of the source that it shows.
@@ -70,10 +90,8 @@ const Picture* Picture::find(std::string_view name) {
 }
 
 const Picture* Picture::white() {
-    static const Picture picture{"white",
-                                 {1, 1},
-                                 R"(<svg viewBox="0 0 1 1")",
-                                 R"(><rect x="-1" y="-1" width="3" height="3" fill="#fff"/></svg>)"};
+    static const Picture picture{
+        "white", {1, 1}, "<svg", R"(><rect x="-2" y="-2" width="4" height="4" fill="#fff"/></svg>)", {{0, 0}, {1, 1}}};
     return &picture;
 }
 
@@ -85,14 +103,22 @@ void Picture::readAhead(float fraction) {
 }
 
 Surface Picture::rasterise(int width, int height) const {
-    // Asked for a size, the reader keeps the proportions and may be a pixel short, which shows between tiles.
-    // Of two attributes it takes the later, so the size is put into the document itself.
-    const std::string svg =
-        fmt::format(R"({} width="{}" height="{}" preserveAspectRatio="none"{})", head, width, height, tail);
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Surface surface(IMG_LoadSizedSVG_RW(source, 0, 0));
-    SDL_RWclose(source);
-    return surface;
+    // A whole background takes several frames' time, so it is cut into bands for the other cores.
+    constexpr int pixelsPerBand = 160'000, mostBands = 4;
+    const int bands = std::clamp(width * height / pixelsPerBand, 1, mostBands);
+    if (bands == 1) return rasteriseBand(*this, {width, height}, 0, height);
+
+    Surface whole(width, height);
+    const auto fillBand = [&](int band) {
+        const int top = height * band / bands;
+        const Surface rows = rasteriseBand(*this, {width, height}, top, height * (band + 1) / bands);
+        for (int y = 0; y < rows.height(); ++y) std::copy_n(rows.row(y), rows.width(), whole.row(top + y));
+    };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, fillBand, band));
+    fillBand(0);
+    for (auto& other : others) other.get();
+    return whole;
 }
 
 Surface Picture::rasteriseSliced(int width, int height, Vec2 scale) const {

@@ -26,4 +26,6 @@ struct Picture {
 
     /// The file, cut just before the end of its root tag, where a new size can be put in.
     std::string head, tail;
+    /// The part of the file's plane that is shown; y grows downward.
+    Bounds viewBox;
 };
