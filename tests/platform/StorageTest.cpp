@@ -79,6 +79,13 @@ TEST_F(PrefsTest, AHeaderThatForbidsWritingCostsNeitherOldValuesNorNewOnes) {
     Prefs::open(path);
     EXPECT_EQ(Prefs::getInt("stars"), 3);
     EXPECT_EQ(Prefs::getInt("coins"), 50);
+
+    // With the next byte gone too, it cannot even be opened.
+    Prefs::close();
+    bytes.at(19) = 0;
+    ASSERT_TRUE(Files::replace(path, bytes));
+    Prefs::open(path);
+    EXPECT_TRUE(Files::exists(path + ".damaged-2"));
 }
 
 TEST_F(PrefsTest, AnUnwritableFolderGivesOneErrorAndValuesThatStillWork) {

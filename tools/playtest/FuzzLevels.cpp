@@ -4,8 +4,6 @@
 
 #include "board/BoardTypes.h"
 #include "board/DruskLevelParserXML.h"
-#include "board/GameManager.h"
-#include "board/KelmUtils.h"
 #include "board/LevelReader.h"
 #include "metagame/LoadThisLevel.h"
 #include "platform/Device.h"
@@ -115,9 +113,7 @@ void playAndLeave(FuzzRound round, int number) try {
     }
     // The bonus for hundreds of spare moves takes its time.
     constexpr float longestBonus = 3600;
-    const auto isCounted = [] { return !KelmUtils::gm || KelmUtils::gm->gameState != GameState::GameFinalizing; };
-    if (!Player::waitUntil(isCounted, longestBonus)) throw PlaytestFailure("the level's end does not finish");
-    round.monkey.goToMap();
+    round.monkey.goToMap(longestBonus);
     round.sandbox.checkLog();
 } catch (const PlaytestFailure& failure) {
     const XmlElement file =

@@ -117,12 +117,12 @@ void Prefs::open(const std::string& path) {
     close();
     databasePath = path;
     try {
+        const bool isReadOnly = hasReadOnlyHeader();
         try {
-            const bool isReadOnly = hasReadOnlyHeader();
             load();
             if (isReadOnly) moveValuesToNewFile();
         } catch (const DatabaseError& error) {
-            if (!error.isDamaged) throw;
+            if (!error.isDamaged && !isReadOnly) throw;
             setDamagedFileAside();
             load();
         }
