@@ -28,6 +28,7 @@ namespace {
 
 constexpr float usualPause = 0.3f, escapePause = 1;
 constexpr float celebrationTime = 2.5f;
+constexpr float longestEnding = 120;
 constexpr float restPoll = 0.5f, slowRestPoll = 1, settlePoll = 0.25f;
 constexpr int conversionsPerBatch = 5;
 constexpr float conversionInterval = 0.5f;
@@ -78,6 +79,12 @@ Routine WinningConditions::gameOver(bool isOverd, float aa) {
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
     if (PopUpNavigator::obj) PopUpNavigator::obj->closePauseMenus();
+    // There is no way out of the ending, and with three colours on a wide board its cascades may never die down.
+    callAfter(longestEnding, [this, isOverd] {
+        if (gm->gameState != GameState::GameFinalizing) return;
+        stopAllRoutines();
+        finish(isOverd);
+    });
     co_await seconds(Zov_charpiece::Charcheckgotofail ? usualPause : escapePause);
 
     if (!isOverd) {

@@ -43,6 +43,16 @@ TEST_F(LevelEnd, EachMoveLeftBecomesASpecialThatIsFired) {
     EXPECT_GT(gm().score, 10);
 }
 
+TEST_F(LevelEnd, AnEndingThatDragsOnIsCutShortAndStillAWin) {
+    start(oneMatch, {.level = {{"score", "10"}, {"moves", "999"}}});
+    gm().score = 10;
+    ASSERT_TRUE(appears("Levelcomplete", 125));
+    const int movesLeft = tracker().allowedMoves;
+    wait(5);
+    EXPECT_EQ(tracker().allowedMoves, movesLeft);
+    EXPECT_EQ(Prefs::getInt("levelsUnlock_87"), DruskLevelParserXML::currentLevel + 1);
+}
+
 TEST_F(LevelEnd, EveryFiveSecondsLeftBecomeASpecialAndSoDoesTheRemainder) {
     start(oneMatch, {.level = {{"score", "10"}, {"timebase", "23"}}});
     GameManager::gamePaused = true;

@@ -111,9 +111,7 @@ void playAndLeave(FuzzRound round, int number) try {
         if (round.rubbish.oneIn(4)) round.monkey.usePower();
         round.monkey.makeMatch();
     }
-    // The bonus for hundreds of spare moves takes its time.
-    constexpr float longestBonus = 3600;
-    round.monkey.goToMap(longestBonus);
+    round.monkey.goToMap();
     round.sandbox.checkLog();
 } catch (const PlaytestFailure& failure) {
     const XmlElement file =

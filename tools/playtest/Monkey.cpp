@@ -264,11 +264,11 @@ void Monkey::findWayToMap() {
     goToMap();
 }
 
-void Monkey::goToMap(float limit) {
+void Monkey::goToMap() {
     remember("looks for the map");
     Player::wait(1);
     for (const double start = GameTime::now(); !isOnUsableMap(); Player::wait(1.5f)) {
-        if (GameTime::now() - start > limit)
+        if (GameTime::now() - start > 2 * Player::patience)
             throw PlaytestFailure("there is no way to the map from " + Scenes::currentName());
         const auto found = buttons();
         const auto best = std::ranges::min_element(found, {}, rankAsWayOut);

@@ -32,8 +32,8 @@ public:
     void pressButton();
     void makeMatch();
     void usePower();
-    /// Fails when no press leads back to a map that can be used, within so many seconds.
-    void goToMap(float limit = 2 * Player::patience);
+    /// Fails when no press leads back to a map that can be used.
+    void goToMap();
 
 private:
     using Deed = void (Monkey::*)();
