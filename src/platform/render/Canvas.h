@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/render/Colour.h"
@@ -16,6 +17,8 @@ public:
 
 /// One rectangle to draw, in pixels from the window's top left corner.
 struct Stroke {
+    /// None for a plain, upright rectangle.
+    Texture* texture = nullptr;
     /// Before it is turned about its centre.
     Bounds rect;
     float clockwiseDegrees = 0;
@@ -35,8 +38,8 @@ public:
 
     /// Starts a frame and returns its size.
     virtual glm::ivec2 begin() = 0;
-    virtual std::unique_ptr<Texture> upload(const Surface& pixels) = 0;
-    virtual void fill(const Stroke& stroke) = 0;
-    virtual void draw(const Texture& texture, const Stroke& stroke) = 0;
+    /// May be called on any thread.
+    virtual std::unique_ptr<Texture> makeTexture(Surface pixels) const = 0;
+    virtual void draw(const std::vector<Stroke>& strokes) = 0;
     virtual void present() = 0;
 };

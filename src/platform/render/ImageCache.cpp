@@ -32,12 +32,12 @@ bool Image::isReady() const {
     return texture_ || coming_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-const Texture& Image::texture(Canvas& canvas) {
-    if (!texture_) texture_ = canvas.upload(coming_.get());
+Texture& Image::texture() {
+    if (!texture_) texture_ = coming_.get();
     return *texture_;
 }
 
-ImageCache::ImageCache() {
+ImageCache::ImageCache(const Canvas& canvas) : canvas_(canvas) {
     // Left alone, the allocator keeps for each rasterising thread every large buffer that it has ever freed.
     constexpr int largestKeptBuffer = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, largestKeptBuffer);
@@ -65,8 +65,11 @@ Image& ImageCache::get(const Artwork& artwork, glm::ivec2 size, Fit fit) {
 Image& ImageCache::make(const Artwork& artwork, glm::ivec2 size) {
     hasGrown_ = true;
     const bool inBackground = artwork.isThreadSafe && size.x * size.y >= pixelsWorthAThread;
+    const auto work = [&canvas = canvas_, rasterise = artwork.rasterise, size] {
+        return canvas.makeTexture(rasterise(size.x, size.y));
+    };
     return images_[artwork.identity].emplace_back(
-        size, std::async(inBackground ? std::launch::async : std::launch::deferred, artwork.rasterise, size.x, size.y));
+        size, std::async(inBackground ? std::launch::async : std::launch::deferred, work));
 }
 
 void ImageCache::endFrame(std::size_t spareBytes) {

@@ -30,24 +30,24 @@ struct Artwork {
 /// Artwork at one size. Large ones are rasterised in the background from the moment they are asked for.
 class Image final {
 public:
-    Image(glm::ivec2 pixels, std::future<Surface> coming) : size(pixels), coming_(std::move(coming)) {}
+    Image(glm::ivec2 pixels, std::future<std::unique_ptr<Texture>> coming) : size(pixels), coming_(std::move(coming)) {}
 
     const glm::ivec2 size;
     std::int64_t lastUsed = 0;
 
     /// Waits for the pixels if need be.
-    const Texture& texture(Canvas& canvas);
+    Texture& texture();
     bool isReady() const;
 
 private:
-    std::future<Surface> coming_;
+    std::future<std::unique_ptr<Texture>> coming_;
     std::unique_ptr<Texture> texture_;
 };
 
 /// Keeps rasterised artwork for as long as it is in use, and within a budget after that.
 class ImageCache final {
 public:
-    ImageCache();
+    explicit ImageCache(const Canvas& canvas);
 
     enum class Fit {
         /// Any size that scales well, so that a growing or pulsing picture is not rasterised anew in every frame.
@@ -64,6 +64,7 @@ public:
 private:
     Image& make(const Artwork& artwork, glm::ivec2 size);
 
+    const Canvas& canvas_;
     std::unordered_map<std::size_t, std::list<Image>> images_;
     std::int64_t frame_ = 0;
     bool hasGrown_ = false;

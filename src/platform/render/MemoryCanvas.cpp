@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -214,6 +216,25 @@ void resample(const MemoryTexture& texture, const Stroke& stroke, const Surface&
     }
 }
 
+void fill(const Stroke& stroke, const Surface& frame) {
+    const Area area(stroke.rect, stroke, frame);
+    const Blender blender(stroke);
+    for (int y = area.min.y; y < area.max.y; ++y)
+        blender.blendRow(frame.row(y) + area.min.x, area.width(), [] { return ~Quad{}; });
+}
+
+void drawWithin(const Bounds& band, Stroke stroke, const Surface& frame) {
+    const float reach = stroke.clockwiseDegrees == 0 ? stroke.rect.size.y : glm::length(stroke.rect.size);
+    if (std::abs(stroke.rect.centre.y - band.centre.y) > (reach + band.size.y) / 2 + MemoryTexture::border) return;
+    stroke.window = stroke.window.intersection(band);
+    if (!stroke.texture) return fill(stroke, frame);
+
+    const auto& pixels = static_cast<const MemoryTexture&>(*stroke.texture);
+    const bool fitsExactly = stroke.clockwiseDegrees == 0 && stroke.rect.size == Vec2{pixels.size} &&
+                             glm::fract(stroke.rect.min()) == Vec2{0};
+    (fitsExactly ? copy : resample)(pixels, stroke, frame);
+}
+
 }  // namespace
 
 void MemoryCanvas::resize(glm::ivec2 size) {
@@ -221,20 +242,23 @@ void MemoryCanvas::resize(glm::ivec2 size) {
     SDL_SetSurfaceBlendMode(frame_.handle(), SDL_BLENDMODE_NONE);
 }
 
-std::unique_ptr<Texture> MemoryCanvas::upload(const Surface& pixels) {
+std::unique_ptr<Texture> MemoryCanvas::makeTexture(Surface pixels) const {
     return std::make_unique<MemoryTexture>(pixels);
 }
 
-void MemoryCanvas::fill(const Stroke& stroke) {
-    const Area area(stroke.rect, stroke, frame_);
-    const Blender blender(stroke);
-    for (int y = area.min.y; y < area.max.y; ++y)
-        blender.blendRow(frame_.row(y) + area.min.x, area.width(), [] { return ~Quad{}; });
-}
-
-void MemoryCanvas::draw(const Texture& texture, const Stroke& stroke) {
-    const auto& pixels = static_cast<const MemoryTexture&>(texture);
-    const bool fitsExactly = stroke.clockwiseDegrees == 0 && stroke.rect.size == Vec2{pixels.size} &&
-                             glm::fract(stroke.rect.min()) == Vec2{0};
-    (fitsExactly ? copy : resample)(pixels, stroke, frame_);
+// A band at a time: its pixels stay in the processor's cache through all the strokes, and the cores can share the work.
+void MemoryCanvas::draw(const std::vector<Stroke>& strokes) {
+    constexpr int bandHeight = 48;
+    constexpr unsigned mostExtraThreads = 3;
+    std::atomic<int> nextTop = 0;
+    const auto drawBands = [&] {
+        for (int top = 0; (top = nextTop.fetch_add(bandHeight)) < frame_.height();) {
+            const Bounds band = Bounds::between({0, top}, {frame_.width(), top + bandHeight});
+            for (const Stroke& stroke : strokes) drawWithin(band, stroke, frame_);
+        }
+    };
+    static const unsigned extraThreads = std::min(std::thread::hardware_concurrency() / 2, mostExtraThreads);
+    std::vector<std::jthread> others(extraThreads);
+    for (std::jthread& other : others) other = std::jthread(drawBands);
+    drawBands();
 }

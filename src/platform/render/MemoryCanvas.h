@@ -11,9 +11,8 @@ public:
     const Surface& frame() const { return frame_; }
 
     glm::ivec2 begin() override { return {frame_.width(), frame_.height()}; }
-    std::unique_ptr<Texture> upload(const Surface& pixels) override;
-    void fill(const Stroke& stroke) override;
-    void draw(const Texture& texture, const Stroke& stroke) override;
+    std::unique_ptr<Texture> makeTexture(Surface pixels) const override;
+    void draw(const std::vector<Stroke>& strokes) override;
     void present() override {}
 
 protected:

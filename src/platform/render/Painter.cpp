@@ -105,14 +105,11 @@ void Painter::drawFrame(bool still) {
     gatherOrders();
 
     const Bounds everything = Bounds::between({0, 0}, Screen::windowSize());
-    canvas_.fill({.rect = everything, .tint = barColour, .window = everything});
-    for (const auto& [image, stroke] : orders_) {
-        if (image)
-            canvas_.draw(image->texture(canvas_), stroke);
-        else
-            canvas_.fill(stroke);
-    }
+    std::vector<Stroke> strokes{{.rect = everything, .tint = barColour, .window = everything}};
+    for (const auto& [image, stroke] : orders_)
+        strokes.emplace_back(stroke).texture = image ? &image->texture() : nullptr;
     orders_.clear();
+    canvas_.draw(strokes);
     cache_.endFrame(spareScreens * 4 * Screen::width() * Screen::height());
 }
 
@@ -195,7 +192,8 @@ void Painter::paintLine(Vec2 from, Vec2 to, Colour colour) {
 }
 
 void Painter::order(Image* image, const Bounds& rect, float degrees, const Brush& brush, const Bounds& window) {
-    orders_.push_back({image, {onCanvas(rect), -degrees, brush.tint, brush.additive, onCanvas(onWholePixels(window))}});
+    orders_.push_back(
+        {image, {nullptr, onCanvas(rect), -degrees, brush.tint, brush.additive, onCanvas(onWholePixels(window))}});
 }
 
 // Four copies side by side, seen through the picture's own rectangle.

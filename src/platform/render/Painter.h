@@ -46,7 +46,7 @@ private:
     void orderWrapped(Image& image, const Bounds& rect, const Brush& brush);
 
     Canvas& canvas_;
-    ImageCache cache_;
+    ImageCache cache_{canvas_};
     std::vector<Order> orders_;
     Affine worldToScreen_;
     Bounds window_;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/MemoryCanvas.h"
@@ -27,14 +29,34 @@ public:
         return size;
     }
 
-    std::unique_ptr<Texture> upload(const Surface& pixels) override {
-        auto uploaded = std::make_unique<CardTexture>();
-        uploaded->handle.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixels.handle()));
-        SDL_SetTextureScaleMode(uploaded->handle.get(), SDL_ScaleModeLinear);
-        return uploaded;
+    std::unique_ptr<Texture> makeTexture(Surface pixels) const override {
+        auto texture = std::make_unique<CardTexture>();
+        texture->waiting = std::move(pixels);
+        return texture;
     }
 
-    void fill(const Stroke& stroke) override {
+    void draw(const std::vector<Stroke>& strokes) override {
+        for (const Stroke& stroke : strokes) stroke.texture ? copy(stroke) : fill(stroke);
+    }
+
+    void present() override { SDL_RenderPresent(renderer_.get()); }
+
+private:
+    /// Only the main thread may talk to the card, so the pixels wait until they are first drawn.
+    struct CardTexture final : Texture {
+        std::optional<Surface> waiting;
+        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
+    };
+
+    SDL_Texture* uploaded(CardTexture& texture) {
+        if (const auto pixels = std::exchange(texture.waiting, std::nullopt)) {
+            texture.handle.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixels->handle()));
+            SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+        }
+        return texture.handle.get();
+    }
+
+    void fill(const Stroke& stroke) {
         const SDL_FRect rect = rectOf(stroke.rect);
         const auto& [red, green, blue, alpha] = stroke.tint;
         SDL_SetRenderDrawBlendMode(renderer_.get(), prepareFor(stroke));
@@ -42,21 +64,14 @@ public:
         SDL_RenderFillRectF(renderer_.get(), &rect);
     }
 
-    void draw(const Texture& texture, const Stroke& stroke) override {
-        SDL_Texture* handle = static_cast<const CardTexture&>(texture).handle.get();
+    void copy(const Stroke& stroke) {
+        SDL_Texture* handle = uploaded(static_cast<CardTexture&>(*stroke.texture));
         const SDL_FRect rect = rectOf(stroke.rect);
         SDL_SetTextureBlendMode(handle, prepareFor(stroke));
         SDL_SetTextureColorMod(handle, byte(stroke.tint.r), byte(stroke.tint.g), byte(stroke.tint.b));
         SDL_SetTextureAlphaMod(handle, byte(stroke.tint.a));
         SDL_RenderCopyExF(renderer_.get(), handle, nullptr, &rect, stroke.clockwiseDegrees, nullptr, SDL_FLIP_NONE);
     }
-
-    void present() override { SDL_RenderPresent(renderer_.get()); }
-
-private:
-    struct CardTexture final : Texture {
-        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
-    };
 
     SDL_BlendMode prepareFor(const Stroke& stroke) {
         const glm::ivec2 corner = stroke.window.min(), size = stroke.window.size;
