@@ -82,7 +82,7 @@ bool makeMove() {
 }
 
 void dismissMessage() {
-    std::vector<std::string> buttons{"DiscriptPopupClose", "okBtn"};
+    std::vector<std::string> buttons{"Advert_Close", "DiscriptPopupClose", "okBtn"};
     if (const auto* help = Scenes::findComponent<HelpContinue>()) buttons.insert(buttons.begin(), help->object().name);
     for (const std::string& name : buttons)
         if (const auto found = Player::reachable(name); !found.empty()) return Player::tapAt(found.front().point);
