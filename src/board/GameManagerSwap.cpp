@@ -84,13 +84,22 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     if (isClimb) PieceTracker::EnemyMove = true;
     Board::setDelaycount = 0;
     audioScript->switchDropSoundFx.play();
+    const PiecePtr toFirst = second.piece, toSecond = first.piece;
     co_await slidePastEachOther(first, second);
 
     if (isClimb) PieceTracker::EnemyMove = false;
     const bool makesLine = standsInLine(first) || standsInLine(second);
     const bool isFreeSwitch = !isClimb && ExtraPack::Switchfreely;
     if (!makesLine && !isClimb && !isFreeSwitch) {
-        co_await revertMove(first, second);
+        const bool bothArrived =
+            first.isFilled() && second.isFilled() && first.piece == toFirst && second.piece == toSecond;
+        if (bothArrived) {
+            co_await revertMove(first, second);
+        } else {
+            // One was cleared on the way. Swapping back would fill a gap that other pieces are already falling into.
+            comeToRest(first, second);
+            notifyBoardHasChanged();
+        }
         co_return;
     }
 

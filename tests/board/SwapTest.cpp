@@ -34,6 +34,17 @@ TEST_F(Swap, AMissIsSwappedBackAndNotCounted) {
     EXPECT_TRUE(gm().canMove);
 }
 
+TEST_F(Swap, AMissIsNotSwappedBackIntoTheGapOfAPieceClearedOnTheWay) {
+    start(oneMove);
+    holdGravity();
+    swipe({0, 1}, {1, 1});
+    at({0, 1}).forceDestroyBox();
+    wait(1);
+    EXPECT_TRUE(shows(". 3 0 1\n0 0 1 2"));
+    EXPECT_FALSE(at({1, 1}).isFalling);
+    EXPECT_EQ(gm().moves, 0);
+}
+
 TEST_F(Swap, ASwapBackDoesNotReopenALevelThatHasEnded) {
     start(oneMove);
     swipe({0, 1}, {1, 1});
