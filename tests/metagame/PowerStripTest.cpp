@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/GameManager.h"
 #include "goals/WinningConditions.h"
 #include "metagame/BoosterStrip.h"

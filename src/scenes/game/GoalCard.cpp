@@ -18,7 +18,8 @@ constexpr float loneTagScale = 1.7f;
 
 /// Enough for every kind of goal at once.
 constexpr int slotCount = 17;
-constexpr float doilySize = 2.9f;
+/// Icons stand on a piece of the board, because frost, glass and chains hardly show on cream.
+constexpr float tileSize = 2.65f;
 
 /// How a goal is drawn, in the tracker's units, in which an icon is 2.5 wide.
 struct SlotLook {
@@ -99,7 +100,7 @@ void addSlots(const Ui& card, WinningConditions& tracker) {
     tracker.placeholderPanel = panel;
     for (int slot = 0; slot < slotCount; ++slot) {
         SceneObject& board = panel->addChild("GoalSlot");
-        board.addChild("Doily", WinningConditions::iconInSlot).add<SpriteRenderer>(Sprite("hud/doily", doilySize));
+        board.addChild("Tile", WinningConditions::iconInSlot).add<SpriteRenderer>(Sprite("hud/goal_tile", tileSize));
         tracker.CollectObjBoards.push_back(board);
     }
     tracker.treasureText = panel.heading("", {}, 0).named("TreasureCount").label();
