@@ -180,7 +180,7 @@ std::string pieceText(const Board& cell) {
 std::string cellText(const Board& cell) {
     std::string text = cell.isFilled() ? pieceText(cell) : "";
     if (const std::size_t panel = codeOf(cell.panel->pnd, cell.gm->panelTypes); panel != PanelCode::Basic) {
-        if (text.empty() && cell.panel->pnd->hasStartingPiece) text = ".";
+        if (text.empty() && cell.panel->pnd->hasStartingPiece) text += '.';
         text += panelLetters[panel];
         if (cell.panel->durability > 0) text += std::to_string(cell.panel->durability + 1);
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr Colour barColour = Colour::hex(0x2e1c33);
 constexpr float faintestOpacity = 0.004f;
 /// How many screenfuls of images are kept beyond those on show.
-constexpr std::size_t spareScreens = 5;
+constexpr std::size_t spareScreens = 3;
 /// Pictures of this share of the screen are rasterised before they scroll into view.
 constexpr float slowPictureShare = 0.04f;
 
