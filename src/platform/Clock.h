@@ -26,7 +26,7 @@ public:
     DateTime plusSeconds(double seconds) const;
     double secondsSince(DateTime earlier) const;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     std::int64_t milliseconds_ = 0;

@@ -38,7 +38,7 @@ json inFreshGame(SandboxOptions options, const std::function<json()>& use) {
     Sandbox sandbox(options);
     if (!given.empty() && std::filesystem::exists(given + levelFile))
         std::filesystem::copy_file(given + levelFile, Device::dataFolder() + levelFile);
-    const json result = use();
+    json result = use();
     sandbox.checkLog();
     return result;
 }

@@ -171,7 +171,8 @@ void Monkey::pressButton() {
         const auto count = sights.find("button " + kind->first);
         return count == sights.end() ? 0 : count->second;
     };
-    const auto& names = std::ranges::min({anyKind(), anyKind()}, {}, presses)->second;
+    const auto one = anyKind(), other = anyKind();
+    const auto& names = (presses(other) < presses(one) ? other : one)->second;
     pressNamed(names[roll(static_cast<int>(names.size()))]);
 }
 

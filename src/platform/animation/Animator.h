@@ -23,7 +23,6 @@ public:
     void setInteger(const std::string& parameter, int value) { parameters_[parameter] = value; }
     int getInteger(const std::string& parameter) const;
     void setBool(const std::string& parameter, bool value) { setInteger(parameter, value ? 1 : 0); }
-    bool getBool(const std::string& parameter) const { return getInteger(parameter) != 0; }
 
     /// Jumps to the start of that state.
     void play(std::string_view stateName);

@@ -39,10 +39,6 @@ void Component::callRepeating(float firstDelay, float interval, std::function<vo
     Scheduler::addCall(*this, firstDelay, GameTime::framesFor(interval), std::move(action), tag);
 }
 
-bool Component::hasPendingCall(std::string_view tag) const {
-    return Scheduler::hasCall(*this, tag);
-}
-
 void Component::cancelCalls(std::string_view tag) {
     Scheduler::cancelCalls(*this, tag);
 }

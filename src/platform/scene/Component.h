@@ -40,7 +40,6 @@ public:
     void callRepeating(float firstDelay, float interval, void (T::*method)(), std::string_view tag = {}) {
         callRepeating(firstDelay, interval, bound(method), tag);
     }
-    bool hasPendingCall(std::string_view tag) const;
     void cancelCalls(std::string_view tag);
     void cancelAllCalls();
 

@@ -93,12 +93,6 @@ SceneObject* Scenes::findWithTag(std::string_view tag) {
     return search([tag](const SceneObject& object) { return object.tag == tag; });
 }
 
-std::vector<SceneObject*> Scenes::findAllWithTag(std::string_view tag) {
-    std::vector<SceneObject*> found = activeObjects();
-    std::erase_if(found, [tag](const SceneObject* object) { return object->tag != tag; });
-    return found;
-}
-
 std::vector<SceneObject*> Scenes::activeObjects() {
     std::vector<SceneObject*> found;
     search([&](SceneObject& object) {

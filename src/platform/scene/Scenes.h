@@ -35,7 +35,6 @@ SceneObject& create(std::string name, Vec3 position = Vec3{0});
 
 SceneObject* find(std::string_view name);
 SceneObject* findWithTag(std::string_view tag);
-std::vector<SceneObject*> findAllWithTag(std::string_view tag);
 /// Every active object, parents before their children.
 std::vector<SceneObject*> activeObjects();
 

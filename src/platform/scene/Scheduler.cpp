@@ -1,7 +1,5 @@
 #include "platform/scene/Scheduler.h"
 
-#include <algorithm>
-
 #include "platform/GameTime.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/SceneObject.h"
@@ -73,10 +71,6 @@ void Scheduler::addCall(const Referable& owner, float delay, std::int64_t interv
                         std::string_view tag) {
     calls_.push_back(std::make_unique<Call>(
         Call{owner, GameTime::frame() + GameTime::framesFor(delay), interval, std::move(action), std::string(tag)}));
-}
-
-bool Scheduler::hasCall(const Referable& owner, std::string_view tag) {
-    return std::ranges::any_of(calls_, [&](const auto& call) { return call->owner == &owner && call->tag == tag; });
 }
 
 void Scheduler::cancelCalls(const Referable& owner, std::string_view tag) {

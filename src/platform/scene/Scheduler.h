@@ -33,7 +33,6 @@ public:
     /// An `interval` of 0 frames makes a single call.
     static void addCall(const Referable& owner, float delay, std::int64_t interval, std::function<void()> action,
                         std::string_view tag);
-    static bool hasCall(const Referable& owner, std::string_view tag);
     static void cancelCalls(const Referable& owner, std::string_view tag);
     static void cancelAllCalls(const Referable& owner);
     static void runDueCalls();

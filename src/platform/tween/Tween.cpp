@@ -116,7 +116,8 @@ Vec3 pointOnCurve(const std::vector<Vec3>& path, float t) {
     if (last == 0 || t == 1) return path.back();
     const int leg = std::clamp(static_cast<int>(t * static_cast<float>(last)), 0, last - 1);
     const float u = t * static_cast<float>(last) - static_cast<float>(leg);
-    const Vec3 b = path[leg], c = path[leg + 1];
+    const Vec3& b = path[leg];
+    const Vec3& c = path[leg + 1];
     const Vec3 a = leg > 0 ? path[leg - 1] : 2.f * b - c;
     const Vec3 d = leg + 1 < last ? path[leg + 2] : 2.f * c - b;
     return b + 0.5f * u * (c - a + u * (2.f * a - 5.f * b + 4.f * c - d + u * (3.f * (b - c) + d - a)));
@@ -206,10 +207,6 @@ void Tween::punchPosition(SceneObject& target, Vec3 amount, TweenOptions options
     wobble(target, Kind::PositionWobble, amount, std::move(options), punchAt);
 }
 
-void Tween::punchRotation(SceneObject& target, Vec3 amount, TweenOptions options) {
-    wobble(target, Kind::RotationWobble, amount, std::move(options), punchAt);
-}
-
 int Tween::punchScale(SceneObject& target, Vec3 amount, TweenOptions options) {
     static int lastId = 0;
     wobble(target, Kind::ScaleWobble, amount, std::move(options), punchAt);
@@ -224,10 +221,6 @@ void Tween::shakeRotation(SceneObject& target, Vec3 amount, TweenOptions options
     wobble(target, Kind::RotationWobble, amount, std::move(options), shakeAt);
 }
 
-void Tween::shakeScale(SceneObject& target, Vec3 amount, TweenOptions options) {
-    wobble(target, Kind::ScaleWobble, amount, std::move(options), shakeAt);
-}
-
 void Tween::value(SceneObject& target, float from, float to, std::function<void(float)> apply, TweenOptions options) {
     const Pose pose = [=, hand = std::move(apply)](SceneObject&, float t) { hand(std::lerp(from, to, t)); };
     launch(target, Kind::Value, std::move(options), [pose](SceneObject&) { return Pose(pose); });
@@ -239,11 +232,6 @@ void Tween::stop(SceneObject& target) {
     target.wobble = {};
 }
 
-void Tween::stopWithChildren(SceneObject& target) {
-    stop(target);
-    for (const auto& child : target.ownedChildren()) stopWithChildren(*child);
-}
-
 void Tween::cancelPunch(SceneObject& target, int id) {
     if (id == 0) return;
     for (const auto& tween : tweens) {
@@ -251,10 +239,6 @@ void Tween::cancelPunch(SceneObject& target, int id) {
         tween->target = nullptr;
         target.wobble.scale = Vec3{0};
     }
-}
-
-bool Tween::isRunning(const SceneObject& target) {
-    return std::ranges::any_of(tweens, [&](const auto& tween) { return tween->target == &target; });
 }
 
 void Tween::advanceAll() {

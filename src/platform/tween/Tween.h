@@ -66,22 +66,18 @@ void fadeFrom(SceneObject& target, float opacity, TweenOptions options = {});
 
 /// Punches spring out by `amount` and back; shakes jitter within it. Both die down and leave the value as it was.
 void punchPosition(SceneObject& target, Vec3 amount, TweenOptions options = {});
-void punchRotation(SceneObject& target, Vec3 amount, TweenOptions options = {});
 /// Returns a number for `cancelPunch`.
 int punchScale(SceneObject& target, Vec3 amount, TweenOptions options = {});
 void shakePosition(SceneObject& target, Vec3 amount, TweenOptions options = {});
 void shakeRotation(SceneObject& target, Vec3 amount, TweenOptions options = {});
-void shakeScale(SceneObject& target, Vec3 amount, TweenOptions options = {});
 
 /// Hands `apply` a plain value every frame for as long as `target` lives. Value tweens do not replace each other.
 void value(SceneObject& target, float from, float to, std::function<void(float)> apply, TweenOptions options = {});
 
 /// Stops every tween of the object, waiting ones included, where it is.
 void stop(SceneObject& target);
-void stopWithChildren(SceneObject& target);
 /// Ends that scale punch of the object if it is still running, and no other tween.
 void cancelPunch(SceneObject& target, int id);
-bool isRunning(const SceneObject& target);
 
 /// For the main loop.
 void advanceAll();

@@ -4,7 +4,7 @@ class SceneObject;
 struct GameScene;
 struct MapScene;
 
-/// For the start scene: the account, the adverts and the developers' helpers, all kept for the whole run.
+/// For the start scene: the account, the adverts and the developers' tools, all kept for the whole run.
 void addOnlineServices(SceneObject& root);
 
 /// The friends' strip, the sending of stars and the check that opens the lives page.
