@@ -53,9 +53,9 @@ Surface rasteriseBand(const Picture& picture, glm::ivec2 size, int top, int bott
     const Vec2 corner = picture.viewBox.min(), extent = picture.viewBox.size;
     const float rowHeight = extent.y / static_cast<float>(size.y);
     const std::string svg =
-        fmt::format(R"({} width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none"{})", picture.head,
-                    size.x, bottom - top, corner.x, corner.y + static_cast<float>(top) * rowHeight, extent.x,
-                    static_cast<float>(bottom - top) * rowHeight, picture.tail);
+        fmt::format(R"({} width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none"{})",
+                    picture.head, size.x, bottom - top, corner.x, corner.y + static_cast<float>(top) * rowHeight,
+                    extent.x, static_cast<float>(bottom - top) * rowHeight, picture.tail);
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Surface surface(IMG_LoadSizedSVG_RW(source, 0, 0));
     SDL_RWclose(source);
