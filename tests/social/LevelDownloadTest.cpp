@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Servers.h"
 #include "board/DruskLevelParserXML.h"
 #include "metagame/LController.h"
@@ -9,10 +11,11 @@
 namespace {
 
 std::string levelFile(int count) {
-    return R"(<choco><totallevels count=")" + std::to_string(count) + R"("/>
+    return fmt::format(R"(<choco><totallevels count="{}"/>
         <lv1 activeObj="4" bid="b" score="100" moves="9" timebase="" treasures="" collecttarget=""/>
         <b><r panels="000" pStrength="000" piecpowerary="000"/><r panels="000" pStrength="000" piecpowerary="000"/>
-           <r panels="000" pStrength="000" piecpowerary="000"/></b></choco>)";
+           <r panels="000" pStrength="000" piecpowerary="000"/></b></choco>)",
+                       count);
 }
 
 class LevelDownloadTest : public PlatformTest {

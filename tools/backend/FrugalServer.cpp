@@ -33,10 +33,16 @@ private:
 
 bool FrugalServer::process_and_close_socket(socket_t socket) {
     // One request only: the unread rest of a refused one must not pass for the next.
-    const auto serve = [this](httplib::Stream& connection) {
-        RationedStream rationed(connection, mostBytes_);
+    const auto serve = [this](auto& connection) {
+        RationedStream ration(connection, mostBytes_);
+        decltype(connection) rationed = ration;
+        constexpr bool closeAfterwards = true;
         bool closedByPeer = false;
-        return process_request(rationed, /*close_connection=*/true, closedByPeer, nullptr);
+        // Later versions of the library also want both ends' addresses, for which the service has no use.
+        if constexpr (requires { this->process_request(rationed, closeAfterwards, closedByPeer, nullptr); })
+            return this->process_request(rationed, closeAfterwards, closedByPeer, nullptr);
+        else
+            return this->process_request(rationed, "", 0, "", 0, closeAfterwards, closedByPeer, nullptr);
     };
     // Despite its name, this only wraps a socket in a stream with time limits.
     const bool served = httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
