@@ -14,7 +14,7 @@ struct Floater {
 };
 constexpr Floater floaters[] = {{"map/cloud", {-60, 740}, 260, 0.1f, 7},
                                 {"map/cloud", {560, 610}, 230, 0.08f, 5},
-                                {"map/cloud", {160, 1000}, 380, 0.14f, 10},
+                                {"map/cloud", {160, 1070}, 380, 0.14f, 10},
                                 {"map/cloud", {-640, 1130}, 300, 0.12f, 8},
                                 {"map/balloon", {-150, 690}, 110, 0.16f, -9}};
 
