@@ -54,14 +54,14 @@ void SpecialFive::extraPiecePositioning(SceneObject& thisPiece) {
 bool SpecialFive::performPower(Cell arrayRef) {
     const int colour = Random::range(0, gm().NumOfActiveType);
     Log::info("A colour clearer was set off, and takes colour {}", colour);
-    startRoutine(specialFiveColored(&gm().iBoard(arrayRef), colour, lingerTime, /*visuals=*/true));
+    startRoutine(specialFiveColored(gm().iBoard(arrayRef).piece, colour, lingerTime, /*visuals=*/true));
     return false;
 }
 
-Routine SpecialFive::specialFiveColored(Board* thisBd, int slotNum, float delay, bool visuals) {
+Routine SpecialFive::specialFiveColored(PiecePtr source, int slotNum, float delay, bool visuals) {
     holdBoard();
     if (visuals) gm().audioScript->matchFiveSoundFx.play();
-    sendSparksFrom(*thisBd);
+    sendSparksFrom(source.get());
 
     // The level end is noisy enough with one zap for the whole colour.
     if (Board::wc().isGameOver) playZap();
@@ -77,7 +77,8 @@ Routine SpecialFive::specialFiveColored(Board* thisBd, int slotNum, float delay,
 
     for (const Board& cell : gm().board)
         if (hasColour(cell, slotNum)) gm().destroyInTime(cell, clearDelay, scorePerCube);
-    gm().destroyInTimeMarked(*thisBd, delay, scorePerCube);
+    // By now it may have fallen, or been taken away already; its old cell holds another piece, which must stay.
+    if (isInPlay(source)) gm().destroyInTimeMarked(*source, delay, scorePerCube);
     co_await releaseBoard();
 }
 
@@ -101,8 +102,12 @@ bool SpecialFive::isUnderFrost(const Board& cell) {
     return cell.panel->frontPanel && cell.panel->frontPanel->tag == PieceTags::frost;
 }
 
-void SpecialFive::sendSparksFrom(const Board& cell) {
-    if (cell.piece && cell.piece->thisPiece) aa = cell.piece->thisPiece->position();
+bool SpecialFive::isInPlay(const PiecePtr& piece) {
+    return piece && piece->pd && piece->master->piece == piece;
+}
+
+void SpecialFive::sendSparksFrom(const GamePiece* piece) {
+    if (piece && piece->thisPiece) aa = piece->thisPiece->position();
 }
 
 Ref<SceneObject> SpecialFive::sendSpark(const Board& target, float flightTime, bool passesFrost) {

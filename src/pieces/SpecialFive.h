@@ -19,8 +19,8 @@ public:
     bool performPower(Cell arrayRef) override;
     void extraPiecePositioning(SceneObject& thisPiece) override;
 
-    /// Clears every piece of a colour and, `delay` later, whatever stands in `thisBd`.
-    Routine specialFiveColored(Board* thisBd, int slotNum, float delay, bool visuals);
+    /// Clears every piece of a colour and, `delay` later, the piece `source` that set it off, wherever it has fallen.
+    Routine specialFiveColored(PiecePtr source, int slotNum, float delay, bool visuals);
 
     // The merges. `thisGp` is the colour clearer and `otherGp` gives the colour.
     using PieceDefinition::powerMatched;
@@ -68,7 +68,9 @@ private:
 
     static bool hasColour(const Board& cell, int slotNum);
     static bool isUnderFrost(const Board& cell);
-    void sendSparksFrom(const Board& cell);
+    /// Still on the board: neither cleared nor taken away.
+    static bool isInPlay(const PiecePtr& piece);
+    void sendSparksFrom(const GamePiece* piece);
     /// A spark that frost keeps from its piece stays where it starts.
     Ref<SceneObject> sendSpark(const Board& target, float flightTime, bool passesFrost = false);
     void removeSparks();

@@ -64,9 +64,11 @@ Routine SpecialFive::mergeIntoBarrage(Cell posA, Cell posB, PiecePtr thisGp, Pie
 
 Routine SpecialFive::tapIntoBarrage(Board* thisBd, int slotNum, Barrage barrage) {
     if (barrage.holdsBoard) holdBoard();
+    // The tapped special is the one to go, even if it falls in the meantime.
+    const PiecePtr tapped = thisBd->piece;
     co_await seconds(gm().gemSwitchSpeed);
-    sendSparksFrom(*thisBd);
-    co_await runBarrage(thisBd->piece, nullptr, slotNum, barrage);
+    sendSparksFrom(tapped.get());
+    co_await runBarrage(tapped, nullptr, slotNum, barrage);
 }
 
 Routine SpecialFive::runBarrage(PiecePtr source, PiecePtr partner, int slotNum, Barrage barrage) {

@@ -24,8 +24,8 @@ int colourOtherThan(int slotNum, int colourCount) {
     return colour;
 }
 
-void setTouchable(const GamePiece& piece, bool touchable) {
-    if (PieceTracker* tracker = piece.tracker()) tracker->setEnabled(touchable);
+void makeUntouchable(const GamePiece& piece) {
+    if (PieceTracker* tracker = piece.tracker()) tracker->setEnabled(false);
 }
 
 }  // namespace
@@ -55,9 +55,8 @@ Routine SpecialFive::specialMergeFive(Cell posA, Cell posB, PiecePtr thisGp, Pie
     const int colour = otherGp->slotNum;
     co_await meet(posA, posB, /*both=*/false);
     // The board lies still while the sparks fly, and a quick player could merge the same colour clearer again.
-    setTouchable(*thisGp, false);
-    co_await specialFiveColored(thisGp->master, colour, spentClearerDelay, /*visuals=*/true);
-    setTouchable(*thisGp, true);  // it outlives its clear if it has fallen out of its cell meanwhile
+    makeUntouchable(*thisGp);
+    co_await specialFiveColored(thisGp, colour, spentClearerDelay, /*visuals=*/true);
 }
 
 Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
@@ -73,10 +72,10 @@ Routine SpecialFive::doPowerMergeFiveX(Cell posA, Cell posB, PiecePtr thisGp, Pi
     gm().audioScript->bombSoundFx.play();
     gm().destroyInTimeMarked(*thisGp, twoColourLifetime, scorePerCube);
     throb(*thisGp);
-    startRoutine(specialFiveColored(thisGp->master, colour, 0, /*visuals=*/false));
+    startRoutine(specialFiveColored(thisGp, colour, 0, /*visuals=*/false));
     BombPiece::mee->doBombPower(otherGp->master->arrayRef, BombPiece::bigBlast);
 
     co_await seconds(secondColourWait);
     const int secondColour = colourOtherThan(colour, gm().NumOfActiveType);
-    co_await specialFiveColored(thisGp->master, secondColour, secondColourWait, /*visuals=*/true);
+    co_await specialFiveColored(thisGp, secondColour, secondColourWait, /*visuals=*/true);
 }

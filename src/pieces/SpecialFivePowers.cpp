@@ -19,7 +19,7 @@ constexpr float dryingTime = 3;
 }  // namespace
 
 void SpecialFive::specialfive_powerup(Board& thisBd, int slotNum, float delay, bool visuals) {
-    startRoutine(specialFiveColored(&thisBd, slotNum, delay, visuals));
+    startRoutine(specialFiveColored(thisBd.piece, slotNum, delay, visuals));
 }
 
 void SpecialFive::specialfive_zov(Board& thisBd, int slotNum, bool columns) {
@@ -35,7 +35,7 @@ void SpecialFive::BlastFullBoard(Cell posB) {
 }
 
 void SpecialFive::colorChange_zovric(Board& thisBd, int slotNum, bool visuals) {
-    sendSparksFrom(thisBd);
+    sendSparksFrom(thisBd.piece.get());
     Log::info("({}, {}) >>> zovric  ", aa.x, aa.y);
     startRoutine(Zov_ColorChange(&thisBd, slotNum, visuals));
 }

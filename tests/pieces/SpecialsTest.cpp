@@ -1,5 +1,10 @@
 // What each special and each merge clears, and when. The charts count twentieths of a second.
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "PiecesFixture.h"
 #include "goals/ComboPopUp.h"
 #include "metagame/Extrapack_btns.h"
@@ -181,10 +186,11 @@ const Merge merges[] = {
                                                                R"(2 1 2 3
                                                                   1 0 1 2
                                                                   2 1 2 3)"},
+    // The six-line piece is spent where the swap has taken it, and sends no second wave from there.
     {"AnythingOntoTheSixLinePiece", {{"0", "@"}}, R"(? ? ? ?
                                                      A B ? ?)", {0, 0}, {1, 0},
                                                   R"(2 1 2 3
-                                                     1 0 1 2)", hexagon},
+                                                     0 0 1 2)", hexagon},
 };
 // clang-format on
 
@@ -210,6 +216,7 @@ using Specials = PiecesFixture;
 
 TEST_F(Specials, TheFreeSwitchStopsEveryMergeButTheSixLinePieces) {
     start("0h 1v 2b * @ $");
+    ComboPopUp::IsColorBombUsed = false;  // an earlier level may have left it for a banner that never came
     const auto merge = [](int x) { return gm().specialToPosition(&at({x + 1, 0}), at({x, 0})); };
     EXPECT_TRUE(merge(0) && merge(1) && merge(2) && merge(3));
     EXPECT_FALSE(merge(4)) << "nothing merges with a treasure";
@@ -315,6 +322,88 @@ TEST_F(Specials, TheTwoColourMergeClearsASecondColour) {
     wait(2);
     EXPECT_TRUE(shows(". x . . . . ."));
 }
+
+TEST_F(Specials, ASixLinePieceSpentInAMergeSendsOneWaveWhicheverWasDragged) {
+    const auto blasts = [] {
+        return std::ranges::count_if(Scenes::activeObjects(),
+                                     [](const SceneObject* object) { return object->name.starts_with("Blast"); });
+    };
+    for (const auto& [from, to] : {std::pair{Cell{0, 0}, Cell{1, 0}}, std::pair{Cell{1, 0}, Cell{0, 0}}}) {
+        startHeld("? ? ?\n@ 0 ?");
+        swipe(from, to);
+        wait(0.5f);
+        EXPECT_EQ(blasts(), 1) << "dragged from " << from.x;
+    }
+}
+
+/// A special that picks out a colour, and what sets it off while it stands in the middle. The level has three colours,
+/// and neither the 4 above it nor the 5 that it picks is one of them.
+struct Spending {
+    const char* name;
+    const char* middle;
+    std::function<void()> fire;
+    /// The piece beneath is cleared this much later, and the special falls while it works. Never when negative.
+    float blastBeneath;
+};
+
+const Spending spendings[] = {
+    {"AMergedColourClearer", "5",
+     [] {
+         BoardFixture::swipe({0, 1}, {1, 1});
+     },
+     0.4f},
+    {"AColourClearerSetOffByABlast", "*",
+     [] {
+         BoardFixture::at({1, 1}).destroyBox();
+     },
+     0.4f},
+    {"AColourClearerTakenAwayAtOnce", "*",
+     [] {
+         BoardFixture::at({1, 1}).forceDestroyBox();
+     },
+     -1},
+    {"TheMagicBallOnAPiece", "5",
+     [] {
+         SpecialFive::mee->specialfive_powerup(BoardFixture::at({1, 1}), 5, 0.5f, /*visuals=*/true);
+     },
+     0.4f},
+    {"TheMagicBallOnARowClearer", "5h",
+     [] {
+         SpecialFive::mee->specialfive_zov(BoardFixture::at({1, 1}), 5, /*columns=*/false);
+     },
+     0},
+    {"TheMagicBallOnABomb", "5b",
+     [] {
+         SpecialFive::mee->specialfive_zov_bomb(BoardFixture::at({1, 1}), 5, 0.5f);
+     },
+     0},
+};
+
+class SpentSpecials : public PiecesFixture, public testing::WithParamInterface<Spending> {};
+
+TEST_P(SpentSpecials, LeaveWhereverTheyHaveFallenAndSpareWhatFellIntoTheirPlace) {
+    const Spending& spending = GetParam();
+    const bool merges = spending.name == std::string_view("AMergedColourClearer");
+    std::string drawing = std::string("2 4 2\n") + (merges ? "* " : "0 ") + spending.middle + " 2\n0 2 0";
+    start(drawing, {.level = {{"activeObj", "3"}}});
+    const PiecePtr special = at({merges ? 0 : 1, 1}).piece;
+    const PiecePtr above = at({1, 2}).piece;
+
+    spending.fire();
+    if (spending.blastBeneath >= 0) {
+        wait(spending.blastBeneath);
+        at({1, 0}).forceDestroyBox();
+    }
+    wait(1);
+    settle();
+    wait(3);
+    settle();
+    EXPECT_EQ(special->pd, nullptr) << text();
+    EXPECT_NE(above->pd, nullptr) << text();
+    EXPECT_EQ(countOf<SpecialFive>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpentSpecials, testing::ValuesIn(spendings), byName);
 
 class PackedBoard : public PiecesFixture, public testing::WithParamInterface<BoardType> {};
 
