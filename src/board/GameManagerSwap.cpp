@@ -8,6 +8,7 @@
 #include "board/PieceTracker.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
+#include "pieces/SpecialFive.h"
 #include "pieces/TreasurePiece.h"
 #include "pieces/Zov_charpiece.h"
 #include "platform/Log.h"
@@ -43,6 +44,9 @@ bool GameManager::canSwap(Cell pos, Cell partner) const {
 
 void GameManager::draggedFromHere(Cell pos, Cell partner, Mover mover) {
     if (!canSwap(pos, partner)) return;
+    // While a colour routine runs the board is not settled, though it may lie still: a move now would be one more
+    // than the countdowns and the characters can take in when the routine ends.
+    if (mover == Mover::Player && SpecialFive::BoardShouldNotStable) return;
     if (askMerge(board[pos], board[partner], /*execute=*/true)) {
         ++moves;
         Log::info("swiching 2");

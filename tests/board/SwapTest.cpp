@@ -2,6 +2,7 @@
 #include "board/PieceTracker.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/Extrapack_btns.h"
+#include "pieces/SpecialFive.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -61,6 +62,7 @@ TEST_F(Swap, IsRefusedWhileAnyGateIsShut) {
         {"shuffling", &Board::IsShuffling},
         {"level over", &gm().canMove},
         {"partner falling", &at({2, 0}).isFalling},
+        {"colour routine running", &SpecialFive::BoardShouldNotStable},
     };
     for (const auto& [name, flag] : gates) {
         *flag = !*flag;

@@ -71,6 +71,19 @@ TEST_F(Countdown, CountsAColourMergeOnceItsRoutineHasEnded) {
     }
 }
 
+TEST_F(Countdown, TakesEveryMoveAColourRoutineLetsThrough) {
+    start(
+        "? 0 ? ?\n"
+        "0 1 0 ?\n"
+        "* 2 ? 3t5");
+    swipe({0, 0}, {1, 0});
+    wait(0.6f);
+    swipe({1, 2}, {1, 1});
+    wait(5);
+    settle();
+    EXPECT_EQ(numberOn({3, 0}), std::to_string(5 - gm().moves));
+}
+
 TEST_F(Countdown, TwoZerosLoseTheLevelOnceWithoutAnOffer) {
     start(
         "3t1 R3 ? 0 ?\n"
