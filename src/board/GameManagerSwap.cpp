@@ -108,8 +108,10 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     }
 
     comeToRest(first, second);
-    Zov_charpiece::switchChar = makesLine;
-    if (makesLine) {
+    // A character's climb is not the player's move: it costs no move, and a line that it makes earns no more climbing.
+    const bool isPlayersLine = makesLine && !isClimb;
+    Zov_charpiece::switchChar = isPlayersLine;
+    if (isPlayersLine) {
         if (first.holds<TreasurePiece>() || second.holds<TreasurePiece>())
             for (const Board* cell : {&first, &second}) Log::info("treasure swap, line: {}", standsInLine(*cell));
         Log::info("switch pices 1");

@@ -149,6 +149,19 @@ TEST_F(Climber, DoesNotEscapeFromUnderTheSparkThatCatchesIt) {
     }
 }
 
+TEST_F(Climber, ALineMadeByItsClimbCostsNoMoveAndEarnsNoSecondClimb) {
+    start(
+        "2  3 4\n"
+        "1  4 3\n"
+        "0c 1 1",
+        {.level = {{"charCheck", "5"}}});
+    makeMatchingMove();
+    settle();
+    EXPECT_EQ(gm().moves, 0) << "the climb was counted as a move";
+    // The line beneath it is cleared, and it falls back into the bottom row.
+    EXPECT_TRUE(at({0, 0}).holds<Zov_charpiece>()) << text();
+}
+
 TEST_F(Climber, LeavesThePlayersFreeSwitchAlone) {
     for (const char* board : {"? 1  ?\n? 0c ?", "0 1  0\n? 0c ?", "? 1L ?\n? 0c ?"}) {
         for (const bool armed : {false, true}) {
