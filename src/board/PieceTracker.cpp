@@ -9,7 +9,6 @@
 #include "metagame/Extrapack_btns.h"
 #include "platform/Log.h"
 #include "services/AudioPlayer.h"
-#include "services/SETTINGUTILS.h"
 #include "services/StoreManager.h"
 
 namespace {
@@ -39,7 +38,7 @@ void PieceTracker::onPointerDown() {
     if (GameManager::gamePaused) return;
 
     Extrapack_btns::powerOnpanel = "None";
-    if (SETTINGUTILS::music) gm().audioScript->switchSoundFx.play();
+    gm().audioScript->switchSoundFx.play();
     isPressed = true;
     if (SceneObject* marker = gm().selecetedcandyobj) {
         marker->setActive(true);

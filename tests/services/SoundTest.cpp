@@ -174,4 +174,21 @@ TEST_F(LevelMusic, OneTuneFollowsAnotherUntilTheLevelIsOver) {
     EXPECT_EQ(tunesStarted(), 2);
 }
 
+// The sound switch governs the piece's press like any other sound, whatever the music switch says.
+TEST_F(LevelMusic, APressedPieceSoundsWhenTheSoundIsOn) {
+    struct Case {
+        bool music, sound, heard;
+    };
+    start("? ? ?\n? ? ?\n? ? ?");
+    for (const Case& switches : {Case{false, true, true}, Case{true, false, false}, Case{true, true, true}}) {
+        SETTINGUTILS::music = switches.music;
+        SETTINGUTILS::sound = switches.sound;
+        sounds.clear();
+        tapCell({1, 1});
+        wait(0.2f);
+        EXPECT_EQ(std::ranges::count(sounds, "piece-press"), switches.heard ? 1 : 0)
+            << "music " << switches.music << ", sound " << switches.sound;
+    }
+}
+
 }  // namespace
