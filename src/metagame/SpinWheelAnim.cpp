@@ -1,5 +1,6 @@
 #include "metagame/SpinWheelAnim.h"
 
+#include "metagame/Spinit.h"
 #include "metagame/TargetBoard.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -33,6 +34,11 @@ void SpinWheelAnim::start() {
 void SpinWheelAnim::ShowSpinWheel() {
     stopMoving();
     TargetBoard::obj->ShowBlackImage();
+    // On the very first run the page waits out of sight but active, so it hears of no enable, which is what shows the
+    // coins held; a refill since the map opened would leave it showing the old ones.
+    if (object().isActive()) {
+        if (auto* spin = SpinBtn->get<Spinit>()) spin->pageShown();
+    }
     object().setActive(true);
     Tween::moveTo(object(), Axes::onlyY(shownY), springAfter(0));
     popIn(*SpinBtn, 0.3f);

@@ -44,6 +44,10 @@ public:
     static void checkhours();
 
     void initall();
+    /// The page has come into view without being enabled again. A running spin goes on.
+    void pageShown() {
+        if (rott == State::Idle) initall();
+    }
     void changebet() { raisemoney = true; }
     /// Where a sector begins and ends, in degrees.
     int getangle(int rr) { return angll = rr * (360 / maxparts); }

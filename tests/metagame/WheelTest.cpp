@@ -81,6 +81,19 @@ TEST_F(Wheel, ASpinCutShortIsPaidOnTopOfTheCoinsOfThatMomentAndAveragesAboutOne)
     EXPECT_NEAR(sum / rounds, 1, 0.15);
 }
 
+// On a first run the page is there, out of sight, from the moment the map opens.
+TEST_F(Wheel, ShowsTheCoinsOfTheMomentItOpens) {
+    Prefs::remove("");
+    Scenes::load("LevelSelection");
+    step();
+    wait(1);
+    StoreManager::SaveCoins(40);
+    tap("SpinWheelBtn");
+    wait(2);
+    spin = Scenes::findComponent<Spinit>();
+    EXPECT_EQ(spin->TotalMoney->text, "40");
+}
+
 TEST_F(Wheel, ASpinIsPaidEvenWhenItsPeriodOrItsSceneEnds) {
     spinToTheEnd();
     int spinsPaid = 0;
