@@ -8,6 +8,7 @@ namespace {
 
 constexpr float firstChangeDelay = 8;
 constexpr float changeInterval = 10;
+constexpr const char* cycleTag = "idle cycle";
 
 }  // namespace
 
@@ -16,14 +17,16 @@ void FoxAnimss::start() {
     // The rescue of an earlier level's animal must not keep this one still.
     StopAnimating = false;
     showClip(startClip);
-    callAfter(firstChangeDelay, &FoxAnimss::changeAnim);
+    callAfter(firstChangeDelay, &FoxAnimss::changeAnim, cycleTag);
 }
 
+// Each settled board calls this too. It starts the wait for the next clip afresh, so there is one cycle at a time.
 void FoxAnimss::changeAnim() {
+    cancelCalls(cycleTag);
     if (StopAnimating) return;
     randomNumm = Random::range(0, idleClips);
     showClip(randomNumm);
-    callAfter(changeInterval, &FoxAnimss::changeAnim);
+    callAfter(changeInterval, &FoxAnimss::changeAnim, cycleTag);
 }
 
 void FoxAnimss::showClip(int clip) {

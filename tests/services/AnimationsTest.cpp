@@ -126,6 +126,22 @@ TEST_F(Animations, EachAnimalFidgetsUntilItsOwnRescue) {
     EXPECT_EQ(animator.getInteger("fox_anim"), 5);
 }
 
+// Every settled board of a rescue level asks for the next clip; a quick series of them must not quicken the fidgeting.
+TEST_F(Animations, TheAnimalKeepsOneIdleCycleHoweverOftenTheBoardSettles) {
+    FoxAnimss& fox = place<FoxAnimss>([](FoxAnimss& it) { it.object().add<Animator>(); });
+    const Animator& animator = *fox.object().get<Animator>();
+    for (int settled = 0; settled < 6; ++settled) {
+        fox.changeAnim();
+        wait(1);
+    }
+    int changes = 0;
+    for (int frame = 0, shown = animator.getInteger("fox_anim"); frame < 30 * 60; ++frame) {
+        step();
+        changes += std::exchange(shown, animator.getInteger("fox_anim")) != shown ? 1 : 0;
+    }
+    EXPECT_LE(changes, 3);
+}
+
 TEST_F(Animations, TheShortSeriesSetsOffFourOfItsFirstThreeEachTime) {
     SceneObject& series = place<EffectInstanceSpinwheel>([](EffectInstanceSpinwheel& it) {
                               for (int i = 0; i < 4; ++i) it.Effects[i] = {std::to_string(i), [](SceneObject&) {}};
