@@ -63,9 +63,13 @@ bool LController::isFlightDue() {
     return isnextClicked && WinningConditions::Maxlevelplayed && MetaGame::unlockedLevel() <= totallevels;
 }
 
-bool LController::isFreeForPage() {
+bool LController::isPageOpen() {
     const bool boardIsOpen = TargetBoard::obj && TargetBoard::obj->isOpen();
-    return isEnabled && !lcpause && !boardIsOpen && !WinningConditions::Maxlevelplayed;
+    return !isEnabled || lcpause || boardIsOpen;
+}
+
+bool LController::isFreeForPage() {
+    return !isPageOpen() && !WinningConditions::Maxlevelplayed;
 }
 
 void LController::NewStart() {

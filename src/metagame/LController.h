@@ -48,6 +48,8 @@ public:
     static void StarsStringSet();
     /// The newest level has just been won, and the marker has yet to set off for the next.
     static bool isFlightDue();
+    /// A page or a target board is open, or on its way.
+    static bool isPageOpen();
     /// No page is open or about to open. A press acts a moment later, by when another may have opened one.
     static bool isFreeForPage();
 

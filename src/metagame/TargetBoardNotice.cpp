@@ -1,6 +1,7 @@
 // The notice of a newly unlocked in-level power.
 #include "board/DruskLevelParserXML.h"
 #include "goals/WinningConditions.h"
+#include "metagame/LController.h"
 #include "metagame/LoadThisLevel.h"
 #include "metagame/MetaGame.h"
 #include "metagame/TargetBoard.h"
@@ -35,6 +36,7 @@ constexpr float noticeDelay = 2.2f;
 constexpr float readingTime = 2.5f;
 constexpr float slideTime = 0.8f;
 constexpr float aboveTheScreen = 20;
+constexpr float pageCheckInterval = 0.2f;
 }  // namespace
 
 void TargetBoard::checkUnlock() {
@@ -52,7 +54,9 @@ void TargetBoard::checkUnlock() {
     }
 }
 
+// A page opened in the moment before would lie under the notice, and both would be open at once.
 void TargetBoard::showUnlockPower() {
+    if (LController::isPageOpen()) return callAfter(pageCheckInterval, &TargetBoard::showUnlockPower);
     boosterunlock->setActive(true);
     if (RPlayer::obj) RPlayer::obj->PlaySource5Clip(Source5Clip::Unlock);
     callAfter(readingTime, &TargetBoard::hideUnlockPower);

@@ -103,6 +103,26 @@ TEST_F(Map, ANewPowerIsAnnouncedOnceBeforeTheNextBoard) {
     EXPECT_FALSE(shows("Flavour Bomb "));
 }
 
+// A page opened in the moment before the notice is due would have the notice laid over it.
+TEST_F(Map, ANewPowerIsAnnouncedOnlyOnceThePageOpenBeforeItHasClosed) {
+    struct Case {
+        const char *open, *close;
+    };
+    openMap(6);
+    for (const Case& page : {Case{"Level6", "TR_Close"}, Case{"Setting_Btn", "Setting_Close"},
+                             Case{"SpinWheelBtn", "Spin_Close"}, Case{"DailyChallenge", "ChallengeClose"}}) {
+        Prefs::remove(StoreManager::LOLIPOP_UNLOCK_LVL_STR);
+        reloadMap();
+        tap(page.open);
+        wait(2);
+        EXPECT_FALSE(shows("Flumber Popper")) << page.open;
+        tap(page.close);
+        EXPECT_TRUE(waitUntil([] { return shows("Flumber Popper"); }, 5)) << page.open;
+        wait(4);
+        EXPECT_TRUE(LController::isFreeForPage()) << page.open;
+    }
+}
+
 TEST_F(Map, StaysUsableOnceTheLastLevelIsWon) {
     openMap(levelCount);
     returnFromFirstWin(levelCount);
