@@ -26,6 +26,8 @@ public:
     Ref<SceneObject> sound_on, sound_off, music_on, music_off;
     Ref<SceneObject> musicBtn, soundBtn, Exit;  ///< Children of the fly-out.
     Ref<SceneObject> Levelcomplete, SkipLevelBg, loadingFrndsTxt;
+    /// Dimmed while it cannot open the fly-out.
+    Ref<SceneObject> pauseButton;
 
     bool OnExit = false;  ///< The fly-out is open. Whoever calls `ShowExitButtons` flips it.
 
@@ -48,6 +50,10 @@ public:
     void closePauseMenus();
     /// The quit board, the buy box or a locked power's pop-up is waiting for an answer.
     static bool isAsking();
+    /// The level may be paused or left: it runs, and no lesson is on the screen.
+    static bool mayInterrupt();
+    /// The pause button would open the fly-out, or close it.
+    static bool mayPause();
     void SoundOff();
     void SoundOn();
     void MusicOff();

@@ -3,13 +3,16 @@
 #include "board/GameManager.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/QuitBoard.h"
+#include "goals/WinningConditions.h"
 #include "metagame/BoosterLockPopup.h"
 #include "metagame/BoosterStrip.h"
+#include "metagame/TargetBoard.h"
 #include "platform/render/Label.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "services/AudioPlayer.h"
+#include "services/Availability.h"
 #include "services/RPlayer.h"
 #include "services/SETTINGUTILS.h"
 #include "services/StoreManager.h"
@@ -37,9 +40,18 @@ bool PopUpNavigator::isAsking() {
            (BoosterStrip::obj && BoosterStrip::obj->buyConformBox->isActiveInScene());
 }
 
+bool PopUpNavigator::mayInterrupt() {
+    return !TargetBoard::IsHelpShowing && obj && WinningConditions::obj && !WinningConditions::obj->isGameOver;
+}
+
+bool PopUpNavigator::mayPause() {
+    return mayInterrupt() && (obj->OnExit || !isAsking());
+}
+
 // All pop-ups share one pause flag, and whichever closes lifts it, though another may still be open.
 void PopUpNavigator::update() {
     if (OnExit || isAsking()) GameManager::gamePaused = true;
+    if (pauseButton) showAvailable(*pauseButton, mayPause());
 }
 
 void PopUpNavigator::ShowExitButtons() {

@@ -9,7 +9,6 @@
 #include "goals/LcAnim.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/QuitBoard.h"
-#include "goals/WinningConditions.h"
 #include "metagame/AboutPage.h"
 #include "metagame/BoosterLockPopup.h"
 #include "metagame/BoosterPanel.h"
@@ -172,11 +171,6 @@ void closeBoosterPanel() {
 
 // A level.
 
-bool mayInterruptLevel() {
-    return !TargetBoard::IsHelpShowing && PopUpNavigator::obj && WinningConditions::obj &&
-           !WinningConditions::obj->isGameOver;
-}
-
 void flipFlyOut(SceneObject& pauseButton, PausePose pose) {
     if (SceneObject* arrow = Scenes::find("ExitArrow")) Tween::rotateTo(*arrow, Axes::onlyZ(pose.arrowDegrees));
     pauseButton.setPosition(Axes::onlyZ(pose.depth).over(pauseButton.position()));
@@ -185,16 +179,15 @@ void flipFlyOut(SceneObject& pauseButton, PausePose pose) {
 }
 
 void togglePause(SceneObject& pauseButton) {
-    if (!mayInterruptLevel()) return;
     // A press acts a moment later, by when a question may have come up.
+    if (!PopUpNavigator::mayPause()) return;
     const bool isOpen = PopUpNavigator::obj->OnExit;
-    if (!isOpen && PopUpNavigator::isAsking()) return;
     flipFlyOut(pauseButton, isOpen ? flyOutClosed : flyOutOpen);
     GameManager::gamePaused = PopUpNavigator::obj->OnExit;
 }
 
 void openQuitBoard() {
-    if (!mayInterruptLevel()) return;
+    if (!PopUpNavigator::mayInterrupt()) return;
     MetaGame::playClose();
     if (!tell(QuitBoard::obj, &QuitBoard::ShowQuitBoard)) return;
     GameManager::gamePaused = true;

@@ -7,8 +7,10 @@
 #include "metagame/BoosterStrip.h"
 #include "metagame/ExtraPack.h"
 #include "metagame/PowerCatalogue.h"
+#include "metagame/TargetBoard.h"
 #include "platform/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "services/Availability.h"
 #include "services/CoinNotice.h"
 #include "services/ListenerClass.h"
 #include "services/RPlayer.h"
@@ -44,8 +46,18 @@ void Extrapack_btns::start() {
     selectedPowerIs = noPower;
 }
 
+void Extrapack_btns::update() {
+    showAvailable(object(), canAct());
+}
+
+bool Extrapack_btns::canAct() const {
+    if (WinningConditions::obj && WinningConditions::obj->isGameOver) return false;
+    const std::optional<int> slot = StoreManager::powerSlotOf(object().name);
+    return !slot || !BoosterStrip::obj || BoosterStrip::obj->slot(*slot).usable || !TargetBoard::IsHelpShowing;
+}
+
 void Extrapack_btns::onClick() {
-    if (WinningConditions::obj && WinningConditions::obj->isGameOver) return;
+    if (!canAct()) return;
     selectedPowerIs = object().name;
     const std::optional<int> slot = StoreManager::powerSlotOf(selectedPowerIs);
     if (!slot) return;

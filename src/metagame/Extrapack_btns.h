@@ -29,6 +29,10 @@ public:
 
 private:
     void start() override;
+    void update() override;
     void onClick() override;
+    /// Whether a tap would do anything now: a locked power's pop-up stays away during a lesson, and nothing acts once
+    /// the level has ended.
+    bool canAct() const;
     static void toggle(int slot);
 };

@@ -3,6 +3,8 @@
 #include "metagame/LController.h"
 #include "metagame/TargetBoard.h"
 #include "metagame/onMouseDownFun.h"
+#include "playtest/Player.h"
+#include "services/StoreManager.h"
 
 namespace {
 
@@ -41,6 +43,26 @@ TEST_F(LevelEnd, EachMoveLeftBecomesASpecialThatIsFired) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "convert"), 7);
     EXPECT_FALSE(tracker().hasRemainingSpecials());
     EXPECT_GT(gm().score, 10);
+}
+
+// The celebration and the bonus take a while, and neither the pause button nor a power can act in them.
+TEST_F(LevelEnd, TheControlsOfPlayAreDimmedOnceTheLevelIsWon) {
+    const std::array controls{"Ingame_Exit", "loly_pwr", "magic_pwr"};
+    Prefs::setInt(StoreManager::levelsUnlockedStr, 20);
+    start(oneMatch, {.level = {{"score", "10"}, {"moves", "6"}}});
+    for (const char* name : controls) EXPECT_TRUE(Player::canReach(name)) << name;
+    match();
+    ASSERT_TRUE(waitUntil([] { return tracker().isGameOver; }));
+    step();
+    int second = 0;
+    for (; !isShown("Levelcomplete") && second < 30; ++second) {
+        for (const char* name : controls) {
+            EXPECT_FALSE(Player::canReach(name)) << name << " at " << second << " s";
+            EXPECT_LT(Scenes::find(name)->opacity, 1) << name;
+        }
+        wait(1);
+    }
+    EXPECT_GE(second, 3) << "the bonus";
 }
 
 TEST_F(LevelEnd, AnEndingThatDragsOnIsCutShortAndStillAWin) {

@@ -74,7 +74,8 @@ TEST_F(PowerStrip, OnlyTheSelectedPowerIsLit) {
     tap("DiscriptPopupClose");
 
     WinningConditions::obj->isGameOver = true;
-    tap("loly_pwr");
+    step();
+    EXPECT_FALSE(Player::canReach("loly_pwr"));
     EXPECT_EQ(lit(), "........");
 }
 

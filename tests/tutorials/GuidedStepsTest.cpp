@@ -6,9 +6,11 @@
 #include "pieces/SpecialFive.h"
 #include "pieces/VerticalPiece.h"
 #include "platform/input/BoxCollider.h"
+#include "platform/storage/Prefs.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Levels.h"
 #include "playtest/Player.h"
+#include "services/StoreManager.h"
 #include "support/PlatformTest.h"
 #include "tutorials/NewUserHelp.h"
 #include "tutorials/TutorialSteps.h"
@@ -89,6 +91,29 @@ TEST_F(GuidedStepsTest, ALevelWithoutASequenceKeepsItsPauseButtonAndHints) {
         EXPECT_TRUE(isOver());
         expectBoardGivenBack();
     }
+}
+
+// The pause button and a locked power's pop-up stay away during a lesson, and say so; the powers of a power lesson act.
+TEST_F(GuidedStepsTest, ALessonDimsTheControlsThatCannotActUntilItIsOver) {
+    const auto looksDimmed = [](const char* name) { return Scenes::find(name)->opacity < 1; };
+    Prefs::setInt(StoreManager::levelsUnlockedStr, 6);
+    startLevel(6);
+    EXPECT_TRUE(Player::canReach("loly_pwr"));
+    EXPECT_FALSE(looksDimmed("loly_pwr"));
+
+    startLevel(2);
+    ASSERT_FALSE(isOver());
+    for (const char* name : {"Ingame_Exit", "chocoplus_pwr"}) {
+        EXPECT_FALSE(Player::canReach(name)) << name;
+        EXPECT_TRUE(looksDimmed(name)) << name;
+    }
+    while (!isOver()) {
+        Player::tap("okBtn");
+        wait(1);
+    }
+    for (const char* name : {"Ingame_Exit", "chocoplus_pwr"}) EXPECT_FALSE(looksDimmed(name)) << name;
+    Player::tap("chocoplus_pwr");
+    EXPECT_TRUE(waitUntil([] { return GameManager::gamePaused; }, 1)) << "the locked power's pop-up";
 }
 
 TEST_F(GuidedStepsTest, TheGuidedSwapsMakeTheSpecialsThatTheyPromise) {

@@ -29,6 +29,7 @@ Ui addEntry(const Ui& flyOut, const char* name, const char* caption) {
 
 void addPauseMenu(const Ui& screen, PopUpNavigator& navigator) {
     const Ui pause = screen.group("Ingame_Exit", pausePlace, restingDepth).clickable(Vec2{buttonSize + 10});
+    navigator.pauseButton = pause;
     const Ui face = pause.group("Face", {}, GameDepth::hud - restingDepth);
     face.picture("ui/round_green", {0, 0}, buttonSize + 10);
     face.picture("icons/pause", {0, 4}, 84).named("ExitArrow");
