@@ -12,6 +12,7 @@
 #include "platform/render/Label.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Prefs.h"
+#include "services/Availability.h"
 #include "services/CoinNotice.h"
 #include "services/RPlayer.h"
 #include "services/StoreManager.h"
@@ -24,7 +25,6 @@ constexpr float acceleration = 0.175f, friction = 0.0552f;
 
 constexpr int mostSpinsCounted = 10;
 constexpr float betLockTime = 0.5f;
-constexpr float dimmedOpacity = 0.35f;
 
 bool betCanChange() {
     return Spinit::raisemoney && Spinit::spincount != 0;
@@ -103,6 +103,8 @@ void Spinit::takeBet() {
 
 void Spinit::update() {
     followSpinCount();
+    // A press in mid-spin would do nothing.
+    showAvailable(object(), rott == State::Idle);
     if (rott == State::Idle) return;
 
     const int sectorBefore = Calc::obj->getLeftIndex();
@@ -126,7 +128,7 @@ void Spinit::followSpinCount() {
     spincount = std::max(Prefs::getInt(spinCountKey), 0);
     betAmount = spincount == 0 ? 0 : std::clamp(betAmount, minbetamt, maxbetamt);
     BetAmount->text = spincount == 0 ? "Free" : std::to_string(betAmount);
-    if (betButtons) betButtons->opacity = betCanChange() ? 1 : dimmedOpacity;
+    if (betButtons) showAvailable(*betButtons, betCanChange());
 }
 
 void Spinit::turnOneFrame() {

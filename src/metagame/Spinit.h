@@ -29,7 +29,7 @@ public:
     Ref<Label> BetAmount, TotalMoney, GetNo, GetCoins;
     /// Optional: shown when a spin wins more than its bet.
     Ref<SceneObject> fireworks;
-    /// Optional: dimmed while the bet cannot be changed.
+    /// Optional: dimmed, and deaf to the pointer, while the bet cannot be changed.
     Ref<SceneObject> betButtons;
 
     /// In degrees a frame.

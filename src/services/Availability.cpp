@@ -1,5 +1,7 @@
 #include "services/Availability.h"
 
+#include <vector>
+
 #include "platform/input/BoxCollider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -9,7 +11,10 @@ constexpr float dimmedOpacity = 0.4f;
 
 }  // namespace
 
+// Only a change is shown, so that a control may still be faded in and out while nothing changes.
 void showAvailable(SceneObject& control, bool available) {
-    if (auto* collider = control.get<BoxCollider>()) collider->setEnabled(available);
+    const std::vector<BoxCollider*> colliders = control.getAllInChildren<BoxCollider>();
+    if (colliders.empty() || colliders.front()->isEnabled() == available) return;
+    for (BoxCollider* collider : colliders) collider->setEnabled(available);
     control.opacity = available ? 1 : dimmedOpacity;
 }

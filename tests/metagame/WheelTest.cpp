@@ -2,6 +2,7 @@
 #include "metagame/Spinit.h"
 #include "platform/render/Label.h"
 #include "platform/storage/Prefs.h"
+#include "playtest/Player.h"
 #include "services/StoreManager.h"
 #include "support/PlatformTest.h"
 
@@ -92,6 +93,24 @@ TEST_F(Wheel, ShowsTheCoinsOfTheMomentItOpens) {
     wait(2);
     spin = Scenes::findComponent<Spinit>();
     EXPECT_EQ(spin->TotalMoney->text, "40");
+}
+
+// The spin button does nothing in mid-spin, and the bet cannot change then or on a free spin.
+TEST_F(Wheel, TheButtonsThatCannotActTakeNoPress) {
+    const auto reachable = [] {
+        std::string marks;
+        for (const char* name : {"SpinBtn", "Spin_Minus", "Spin_Plus"}) marks += Player::canReach(name) ? '#' : '.';
+        return marks;
+    };
+    EXPECT_EQ(reachable(), "#..");
+    tap("SpinBtn");
+    step();
+    EXPECT_EQ(reachable(), "...");
+    EXPECT_LT(spin->object().opacity, 1);
+    ASSERT_TRUE(waitUntil([this] { return spin->rott == Spinit::State::Idle; }));
+    wait(1);
+    EXPECT_EQ(reachable(), "###");
+    EXPECT_EQ(spin->object().opacity, 1);
 }
 
 TEST_F(Wheel, ASpinIsPaidEvenWhenItsPeriodOrItsSceneEnds) {
