@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "services/Availability.h"
 #include "services/StoreManager.h"
 #include "social/InitializeBackendUser.h"
 
@@ -194,6 +195,9 @@ void LController::showTargetPopup() {
 }
 
 void LController::update() {
+    for (const Ref<SceneObject>& button : pageButtons)
+        if (button) showAvailable(*button, !WinningConditions::Maxlevelplayed);
+
     if (isRefreshDue() && MovingIcon1->isActiveInScene() && !lvlUnlockSetupEvent.empty()) {
         callLvlUnlockData();
         unlockLvlsWithFB = false;

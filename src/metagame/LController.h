@@ -31,6 +31,9 @@ public:
     // Set by the scene, which also puts the first segment into `pieces`.
     std::vector<Ref<SceneObject>> pieces;
     Ref<SceneObject> levelCam, MovingIcon1, Header;
+    /// The header's buttons that open a page. While the marker flies to a newly won level, whose board then opens by
+    /// itself, they cannot act.
+    std::vector<Ref<SceneObject>> pageButtons;
     std::vector<Template> Themes;
     float PathStartVal = 0, PathDistance = 0;
     float CameraOccupancy = 8;

@@ -76,8 +76,9 @@ TEST_F(Map, AFirstWinFliesTheMarkerOnAndOpensTheNextBoard) {
     EXPECT_TRUE(isLocked(5));
 
     wait(1.6f);
-    for (const char* name : {"Setting_Btn", "DailyChallenge", "Level4"})
-        Player::tapAt(Player::reachable(name).at(0).point);
+    for (const char* name : {"LivesButton", "Setting_Btn", "SpinWheelBtn", "DailyChallenge"})
+        EXPECT_FALSE(Player::canReach(name)) << name << " cannot open its page during the flight";
+    Player::tapAt(Player::reachable("Level4").at(0).point);
     wait(0.6f);
     EXPECT_TRUE(LController::isEnabled) << "nothing opens during the flight";
     EXPECT_TRUE(markerIsOn(5));
@@ -86,6 +87,8 @@ TEST_F(Map, AFirstWinFliesTheMarkerOnAndOpensTheNextBoard) {
     EXPECT_FALSE(isLocked(5));
     EXPECT_TRUE(shows("Level 5"));
     EXPECT_FALSE(WinningConditions::Maxlevelplayed);
+    tap("TR_Close");
+    Player::until("Setting_Btn");
 }
 
 TEST_F(Map, ANewPowerIsAnnouncedOnceBeforeTheNextBoard) {

@@ -178,5 +178,7 @@ void addRoad(MapScene& scene) {
     map.MinVal = -map.CameraOccupancy;
     map.levelCam = scene.camera;
     map.Header = scene.header;
+    for (const char* name : {"LivesButton", "Setting_Btn", "SpinWheelBtn", "DailyChallenge"})
+        if (SceneObject* button = scene.header->descendant(name)) map.pageButtons.emplace_back(button);
     map.MovingIcon1 = addMarker(scene);
 }
