@@ -93,14 +93,17 @@ TEST_F(GuidedStepsTest, ALevelWithoutASequenceKeepsItsPauseButtonAndHints) {
     }
 }
 
-// The pause button and a locked power's pop-up stay away during a lesson, and say so; the powers of a power lesson act.
+// The pause button and a locked power's pop-up stay away during a lesson, and say so; a power in hand still acts.
 TEST_F(GuidedStepsTest, ALessonDimsTheControlsThatCannotActUntilItIsOver) {
     const auto looksDimmed = [](const char* name) { return Scenes::find(name)->opacity < 1; };
-    Prefs::setInt(StoreManager::levelsUnlockedStr, 6);
-    startLevel(6);
+    Prefs::setInt(StoreManager::levelsUnlockedStr, 24);
+    startLevel(24);
+    ASSERT_TRUE(TargetBoard::IsHelpShowing);
+    EXPECT_FALSE(Player::canReach("Ingame_Exit"));
     EXPECT_TRUE(Player::canReach("loly_pwr"));
     EXPECT_FALSE(looksDimmed("loly_pwr"));
 
+    Prefs::setInt(StoreManager::levelsUnlockedStr, 2);
     startLevel(2);
     ASSERT_FALSE(isOver());
     for (const char* name : {"Ingame_Exit", "chocoplus_pwr"}) {
