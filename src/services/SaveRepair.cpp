@@ -29,17 +29,18 @@ constexpr Range ranges[] = {
     {"number", 0, plenty},
 };
 
-// The stars tell how far the player had come.
-void recoverUnlockedLevel() {
-    if (Prefs::getInt(StoreManager::levelsUnlockedStr) >= 1 || !Prefs::has(StoreManager::levelsUnlockedStr)) return;
-    const std::size_t levelsWon = Prefs::getString(StoreManager::levelstarsStr).find_last_of("123") + 1;
-    Prefs::setInt(StoreManager::levelsUnlockedStr, static_cast<int>(levelsWon) + 1);
-}
-
 }  // namespace
 
 void repairSavedCounts() {
-    recoverUnlockedLevel();
     for (const auto& [key, lowest, highest] : ranges)
         if (Prefs::has(key)) Prefs::setInt(key, std::clamp(Prefs::getInt(key), lowest, highest));
+    if (Prefs::has(StoreManager::levelsUnlockedStr)) unlockPastStarredLevels();
+}
+
+bool unlockPastStarredLevels() {
+    const std::size_t lastWon = Prefs::getString(StoreManager::levelstarsStr).find_last_of("123") + 1;  // 0: none
+    const int open = static_cast<int>(lastWon) + 1;
+    if (Prefs::getInt(StoreManager::levelsUnlockedStr, 1) >= open) return false;
+    Prefs::setInt(StoreManager::levelsUnlockedStr, open);
+    return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/backend/Secrets.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/SaveRepair.h"
 #include "services/StoreManager.h"
 
 namespace {
@@ -121,6 +122,10 @@ void InitializeBackendUser::SetStarsFromBackend() {
     if (record->contains(key)) {
         stars = mergeStars(stars, record->text(key).value_or(""));
         Prefs::setString(key, stars);
+        // After a reinstall the stars come back, and the levels they opened with them. The record's field follows with
+        // the save of the stars.
+        if (unlockPastStarredLevels())
+            saveUserDataToBackend(StoreManager::levelsUnlockedStr, Prefs::getInt(StoreManager::levelsUnlockedStr));
         if (Scenes::currentName() == "LevelSelection" && LController::obj) {
             Log::info("------ setUnlocked call to unlock lvlsData");
             LController::obj->unlockLvlsWithFB = true;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "platform/Device.h"
 #include "support/PlatformTest.h"
 #include "support/Programs.h"
@@ -26,6 +28,18 @@ TEST_F(Restart, KeepsTheStarsTheBestScoreAndTheUnlockedLevel) {
     const auto later = sitting("tap Menu_Play \n tap Level2 \n until TR_Play \n expect /texts \"Level 2\"")["prefs"];
     for (const char* key : {"levelstarsdata_87", "HighScore", "levelsUnlock_87"})
         EXPECT_EQ(later.at(key), won.at(key)) << key;
+}
+
+TEST_F(Restart, TheAccountAloneBringsBackTheStarsAndTheLevelsTheyOpened) {
+    // The map sends the stars to the account that lives beside the store.
+    sitting("pref levelstarsdata_87 \"33\" \n pref levelsUnlock_87 3 \n tap Menu_Play \n wait 2");
+    for (const char* file : {"/prefs.db", "/prefs.db-wal", "/prefs.db-shm"})
+        std::filesystem::remove(Device::dataFolder() + file);
+
+    const auto reinstalled =
+        sitting("tap Menu_Play \n tap Level2 \n until TR_Play \n expect /texts \"Level 2\"")["prefs"];
+    EXPECT_THAT(reinstalled.at("levelstarsdata_87").get<std::string>(), testing::StartsWith("330"));
+    EXPECT_EQ(reinstalled.at("levelsUnlock_87"), 3);
 }
 
 }  // namespace

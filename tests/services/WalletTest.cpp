@@ -33,14 +33,11 @@ TEST_F(Wallet, GrantsTheStartingCoinsOnlyOnce) {
 }
 
 TEST_F(Wallet, RepairsCountsThatTheGameCouldNeverHaveWritten) {
-    const std::tuple<const char*, Prefs::Value, int> cases[] = {{"levelsUnlock_87", -1, 4},
-                                                                {"levelsUnlock_87", "rubbish", 4},
-                                                                {"levelsUnlock_87", 2, 2},
-                                                                {"GAMEKEY4COINS", -1000, 0},
-                                                                {"GAMEKEY4COINS", INT_MAX, 999999999},
-                                                                {"GameLifes", 99, 5},
-                                                                {"levelsUnlockDaillyChallenge", 0, 1},
-                                                                {"SpinCount", INT_MAX, 999999999}};
+    const std::tuple<const char*, Prefs::Value, int> cases[] = {
+        {"levelsUnlock_87", -1, 4}, {"levelsUnlock_87", "rubbish", 4},     {"levelsUnlock_87", 2, 4},
+        {"levelsUnlock_87", 6, 6},  {"GAMEKEY4COINS", -1000, 0},           {"GAMEKEY4COINS", INT_MAX, 999999999},
+        {"GameLifes", 99, 5},       {"levelsUnlockDaillyChallenge", 0, 1}, {"SpinCount", INT_MAX, 999999999},
+    };
     launch();
     Prefs::setString("levelstarsdata_87", "302000");
     for (const auto& [key, stored, repaired] : cases) {

@@ -65,6 +65,7 @@ TEST_F(AccountTest, ProgressGoesUpAndComesBackAfterThePreferencesAreDeleted) {
     account().saveUserDataToBackend("level4", 900);
 
     EXPECT_EQ(Prefs::getString(stars), "1312000");
+    EXPECT_EQ(Prefs::getInt(unlocked), 5);
     EXPECT_EQ(Prefs::getIntArray("HighScore"), (std::vector{0, 0, 0, 1200, 0, 0, 0}));
     EXPECT_EQ(record().integer("level4"), 1200);
     EXPECT_EQ(record().integer(unlocked), 5);
