@@ -1,6 +1,7 @@
 #include "Settings.h"
 #include "board/DruskLevelParserXML.h"
 #include "board/LevelReader.h"
+#include "metagame/LoadThisLevel.h"
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "services/StoreManager.h"
@@ -29,18 +30,29 @@ void DruskLevelParserXML::ProgressChanged(DownloadProgress progress) {
 
 bool DruskLevelParserXML::isPlayable(const std::string& text) {
     const auto root = XmlElement::parse(text);
-    const auto counts = root ? readCounts(*root) : std::nullopt;
-    if (!counts) return false;
-    try {
-        for (int number = 1; number <= counts->levels; ++number) {
-            LevelReader level(*root, {});
+    return root && faultOf(*root).empty();
+}
+
+std::string DruskLevelParserXML::faultOf(const XmlElement& root) {
+    const auto counts = readCounts(root);
+    if (!counts) return "it is no level file";
+    const auto faultOfLevel = [&](int number) -> std::string {
+        try {
+            LevelReader level(root, {});
             level.getMyLevelDataByIndex(number);
             level.readBoard();
+            return {};
+        } catch (const BadLevel& fault) {
+            return fault.what();
         }
-    } catch (const BadLevel&) {
-        return false;
-    }
-    return true;
+    };
+    for (int level = 1; level <= counts->levels; ++level)
+        if (const std::string fault = faultOfLevel(level); !fault.empty())
+            return fmt::format("level {} cannot be built: {}", level, fault);
+    for (int challenge = 1; challenge <= counts->challenges; ++challenge)
+        if (const std::string fault = faultOfLevel(LoadThisLevel::challengeOffset + challenge); !fault.empty())
+            return fmt::format("challenge {} cannot be built: {}", challenge, fault);
+    return {};
 }
 
 void DruskLevelParserXML::Completed(const WebResponse& response) {

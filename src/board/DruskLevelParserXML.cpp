@@ -50,10 +50,14 @@ void DruskLevelParserXML::start() {
     object().keepAcrossScenes();
 }
 
+// The cached copy is checked as a download is, so that no level of it leaves its button doing nothing.
 void DruskLevelParserXML::loadXmlData() {
-    const auto cached = Files::read(StoreManager::APP_PERSISTENT_PATH);
-    if (cached && xmlReady(*cached)) return;
-    if (cached) Log::warn("The cached level file cannot be used; reading the built-in one");
+    if (const auto cached = Files::read(StoreManager::APP_PERSISTENT_PATH)) {
+        auto root = XmlElement::parse(*cached);
+        const std::string fault = root ? faultOf(*root) : "it is not XML";
+        if (fault.empty() && adopt(std::move(*root))) return;
+        Log::warn("The cached level file cannot be used, as {}; reading the built-in one", fault);
+    }
     readLocalData();
 }
 
@@ -64,7 +68,11 @@ void DruskLevelParserXML::readLocalData() {
 
 bool DruskLevelParserXML::xmlReady(const std::string& text) {
     auto root = XmlElement::parse(text);
-    if (!root || !countLevels(*root)) return false;
+    return root && adopt(std::move(*root));
+}
+
+bool DruskLevelParserXML::adopt(XmlElement root) {
+    if (!countLevels(root)) return false;
     xmlDoc = std::move(root);
     GameIsReadyToplay = true;
     return true;

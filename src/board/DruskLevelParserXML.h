@@ -37,7 +37,8 @@ public:
     static const std::string DOWNLOAD_XML_URL;  ///< Empty while no file server is set.
     static inline int downloadData = 0;         ///< In percent.
     static inline std::string DownLoadSpeed;
-    /// A file that arrives whole, and whose map levels can all be read, replaces the cached copy and is loaded.
+    /// A file that arrives whole, and whose levels and challenges can all be built, replaces the cached copy and is
+    /// loaded.
     static void DownloadXML(const std::string& address = DOWNLOAD_XML_URL);
     static void ProgressChanged(DownloadProgress progress);
 
@@ -54,11 +55,14 @@ private:
     static void readLocalData();
     /// Takes the text as the level file. False, with nothing changed, when it cannot be read or counted.
     static bool xmlReady(const std::string& text);
+    static bool adopt(XmlElement root);
     static bool countLevels(const XmlElement& root);
     /// Nothing when the document is no level file.
     static std::optional<LevelCounts> readCounts(const XmlElement& root);
 
     static bool isPlayable(const std::string& text);
+    /// Why not every map level and challenge of the document can be built; empty when they all can.
+    static std::string faultOf(const XmlElement& root);
     void Completed(const WebResponse& response);
 
     static inline double downloadBegan = 0;

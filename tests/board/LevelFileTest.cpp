@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "board/DruskLevelParserXML.h"
@@ -47,6 +48,9 @@ protected:
         DruskLevelParserXML::mee->ReadXML();
     }
 
+    /// Reads levels from the text as if it had been taken for the level file, although some of them cannot be built.
+    static void use(const std::string& text) { DruskLevelParserXML::xmlDoc = XmlElement::parse(text); }
+
     static BoardRows read(int number) {
         TargetBoard::Resettarget();
         LoadThisLevel::lvlnum = number;
@@ -56,17 +60,28 @@ protected:
     const LevelVO& level = DruskLevelParserXML::currentLevelVo;
 };
 
+/// The file with only its first two levels on the map, and challenges 1 to `challenges`.
+std::string withChallenges(int challenges, const std::string& dccount) {
+    std::string text = edited(R"(count="4")", R"(count="2")" + dccount);
+    for (int challenge = 1; challenge <= challenges; ++challenge)
+        text.insert(text.find("</choco>"), fmt::format(R"(<lv{} activeObj="3" bid="second" score="100" moves="5" )"
+                                                       R"(timebase="" treasures="" collecttarget=""/>)",
+                                                       LoadThisLevel::challengeOffset + challenge));
+    return text;
+}
+
 TEST_F(LevelFile, TheCachedCopyIsCounted) {
-    cache(levelFile);
-    EXPECT_EQ(LController::totallevels, 4);
+    cache(withChallenges(20, ""));
+    EXPECT_EQ(LController::totallevels, 2);
     EXPECT_EQ(level.totalAvailbleLevels, 2);
     EXPECT_EQ(ChallengeModeCam::DailyChallengeTotlevels, 20);
-    cache(edited(R"(count="4")", R"(count="4" dccount="7")"));
+    cache(withChallenges(7, R"( dccount="7")"));
     EXPECT_EQ(ChallengeModeCam::DailyChallengeTotlevels, 7);
+    EXPECT_THAT(read(LoadThisLevel::challengeOffset + 7)[RowList::Panels], ElementsAre(0, 9, 0));
 }
 
 TEST_F(LevelFile, ALevelFillsTheRecordAndTheRows) {
-    cache(levelFile);
+    use(levelFile);
     const BoardRows rows = read(1);
     EXPECT_THAT(rows[RowList::Panels], ElementsAre(0, 2, 3, 4, 5, 5, 8, 9));
     EXPECT_THAT(rows[RowList::Strengths], ElementsAre(1, 2, 3, 1, 1, 1, 1, 1));
@@ -84,7 +99,7 @@ TEST_F(LevelFile, ALevelFillsTheRecordAndTheRows) {
 }
 
 TEST_F(LevelFile, NothingOfOneLevelIsLeftInTheNext) {
-    cache(levelFile);
+    use(levelFile);
     read(1);
     EXPECT_THAT(read(2)[RowList::Colours], ElementsAre(0, 5, 1));
     EXPECT_EQ(std::tie(level.score, level.starsScoreNumber, level.moves, level.timebase), std::tuple(0, 800, 200, 45));
@@ -97,7 +112,7 @@ TEST_F(LevelFile, NothingOfOneLevelIsLeftInTheNext) {
 }
 
 TEST_F(LevelFile, ExtraDigitsAreIgnoredWithANotice) {
-    cache(edited(R"(pStrength="1111")", R"(pStrength="11119")"));
+    use(edited(R"(pStrength="1111")", R"(pStrength="11119")"));
     const Label& notice = Scenes::create("messageTxt").add<Label>();
     EXPECT_EQ(read(1)[RowList::Strengths].size(), 8u);
     wait(3.9f);
@@ -112,13 +127,16 @@ TEST_F(LevelFile, AnUnusableCachedCopyGivesWayToTheBuiltInOne) {
     for (const std::string& text :
          {std::string(), levelFile.substr(0, 200), std::string("<cake/>"), edited("totallevels", "levels"),
           edited(R"("4")", R"("-1")"), edited(R"("4")", R"("2000000000")"), edited(R"("4")", R"("many")"),
-          edited(R"("4")", R"("500" dccount="-3")")}) {
+          edited(R"("4")", R"("500" dccount="-3")"), levelFile, withChallenges(19, "")}) {
         SCOPED_TRACE(text);
         cache(text);
         EXPECT_EQ(LController::totallevels, builtInCount);
         EXPECT_THAT(read(5)[RowList::Panels], Not(IsEmpty()));
         EXPECT_EQ(Prefs::all(), stored);
     }
+    // A warning, not an error: the game goes on with its own levels.
+    EXPECT_TRUE(wasLogged("cannot be used, as level 3 cannot be built"));
+    EXPECT_TRUE(wasLogged("cannot be used, as challenge 20 cannot be built"));
 }
 
 TEST_F(LevelFile, ALevelThatCannotBeBuiltSaysWhyAndChangesNothing) {
@@ -147,7 +165,7 @@ TEST_F(LevelFile, ALevelThatCannotBeBuiltSaysWhyAndChangesNothing) {
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.to);
-        cache(edited(fault.from, fault.to));
+        use(edited(fault.from, fault.to));
         read(2);
         EXPECT_THAT(read(1), Each(IsEmpty()));
         EXPECT_TRUE(takeError(fault.why));

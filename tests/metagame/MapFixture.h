@@ -16,7 +16,7 @@
 #include "support/PlatformTest.h"
 
 /// The real map, on a level file of the test's own: 25 levels and 20 challenges. Level n asks for n * 1000 points, but
-/// level 2 has no score goal and level 3 names a board that is not there.
+/// level 2 has no score goal.
 class MapFixture : public PlatformTest {
 public:
     static constexpr int levelCount = 25, challengeCount = 20;
@@ -56,19 +56,21 @@ public:
         return cameraX() != before;
     }
 
-private:
-    static void writeLevelFile() {
-        std::ofstream file(Device::dataFolder() + "/chocodata.xml");
-        file << fmt::format(R"(<choco><totallevels count="{}" dccount="{}"/>)", levelCount, challengeCount);
+    /// The fixture's level file, in which `broken` names a board that is not there.
+    static std::string levelFile(int broken = 0) {
+        std::string file = fmt::format(R"(<choco><totallevels count="{}" dccount="{}"/>)", levelCount, challengeCount);
         const auto addLevel = [&](int number) {
-            file << fmt::format(
+            file += fmt::format(
                 R"(<lv{} activeObj="4" bid="{}" score="{}" moves="20" timebase="" treasures="" collecttarget="{}"/>)",
-                number, number == 3 ? "lost" : "plain", number == 2 ? 0 : number * 1000, number == 2 ? "9" : "");
+                number, number == broken ? "lost" : "plain", number == 2 ? 0 : number * 1000, number == 2 ? "9" : "");
         };
         for (int level = 1; level <= levelCount; ++level) addLevel(level);
         for (int challenge = 1; challenge <= challengeCount; ++challenge) addLevel(999 + challenge);
-        file << "<plain>";
-        for (int row = 0; row < 6; ++row) file << R"(<row panels="000000" pStrength="111111" piecpowerary="000000"/>)";
-        file << "</plain></choco>";
+        file += "<plain>";
+        for (int row = 0; row < 6; ++row) file += R"(<row panels="000000" pStrength="111111" piecpowerary="000000"/>)";
+        return file + "</plain></choco>";
     }
+
+private:
+    static void writeLevelFile() { std::ofstream(Device::dataFolder() + "/chocodata.xml") << levelFile(); }
 };

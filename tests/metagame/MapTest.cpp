@@ -136,6 +136,8 @@ TEST_F(Map, StaysUsableOnceTheLastLevelIsWon) {
 
 TEST_F(Map, StaysUsableWhenALevelCannotBeRead) {
     openMap(2);
+    // The start-up check keeps such a level out of a cached file, so it is put straight into the reader.
+    DruskLevelParserXML::xmlDoc = XmlElement::parse(levelFile(3));
     returnFromFirstWin(2);
     wait(4);
     tap("Level3");

@@ -11,7 +11,7 @@
 namespace {
 
 std::string levelFile(int count) {
-    return fmt::format(R"(<choco><totallevels count="{}"/>
+    return fmt::format(R"(<choco><totallevels count="{}" dccount="0"/>
         <lv1 activeObj="4" bid="b" score="100" moves="9" timebase="" treasures="" collecttarget=""/>
         <b><r panels="000" pStrength="000" piecpowerary="000"/><r panels="000" pStrength="000" piecpowerary="000"/>
            <r panels="000" pStrength="000" piecpowerary="000"/></b></choco>)",

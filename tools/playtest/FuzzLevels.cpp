@@ -132,6 +132,10 @@ int fuzzLevels(FuzzRound round) {
     round.monkey.inventSave();
     Sandbox::launchGame();
     round.monkey.goToMap();
+    // The game passes over a cached file in which any level cannot be built. The reader and the board must still
+    // withstand such levels, and the odd ones that can be built, so they are handed to the reader directly.
+    if (auto warped = XmlElement::parse(Files::read(Device::dataFolder() + "/chocodata.xml").value_or("")))
+        DruskLevelParserXML::xmlDoc = std::move(warped);
     std::erase_if(numbers, std::not_fn(isAccepted));
     for (int played = 0; played < levelsPlayed && !numbers.empty(); ++played)
         playAndLeave(round, round.rubbish.pick(numbers));
