@@ -96,7 +96,7 @@ void LcAnim::Disablechar() {
 }
 
 void LcAnim::ShowLevelCompletepage() {
-    // Two quick taps on the reward box ask twice, and the entry pays the reward.
+    // Two quick taps on the reward box ask twice, and the entry runs once.
     if (std::exchange(entered, true)) return;
     LcPage->setActive(true);
     startPageAnimation();
@@ -108,7 +108,6 @@ void LcAnim::startPageAnimation() {
     PageMotion::slide(*Board2, Axes::onlyXY(0, scoreBoardY));
     PageMotion::slide(*Board2, Axes::onlyXY(0, scoreBoardY), 0.3f);
     if (isChallenge()) {
-        payChallengeReward();
         GoodJob->setActive(true);
         PageMotion::popUp(*GoodJob, 1, 0.5f);
         Tween::fadeTo(*GoodJob, 1, {.time = PageMotion::entryTime, .delay = 0.5f});

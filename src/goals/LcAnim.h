@@ -9,7 +9,7 @@
 
 class Label;
 
-/// The level-complete page. It wakes when the level is won, records the best score, pays a challenge's reward and
+/// The level-complete page. It wakes when the level is won, records the best score, shows a challenge's reward box and
 /// plays its entry: the boards, the score, then the stars one by one.
 class LcAnim final : public Component {
 public:
@@ -84,7 +84,6 @@ private:
     void SetHighScoresOnUpdate();
     int bestOfMapLevel() const;
     void showAndSendBestScore();
-    static void payChallengeReward();
 
     void showUnlockPower();
     void hideUnlockPower();

@@ -68,10 +68,6 @@ void LcAnim::showAndSendBestScore() {
     sendBestScore(best);
 }
 
-void LcAnim::payChallengeReward() {
-    StoreManager::AddCoins(rewardFor(challengeNumber()));
-}
-
 void LcAnim::delayAnalytics() {
     sendBestScore(bestOfMapLevel());
     InitializeBackendUser::storeAnlyticsData("LC");

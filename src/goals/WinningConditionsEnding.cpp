@@ -7,6 +7,7 @@
 #include "board/KelmRelay.h"
 #include "board/ShuffleAnimation.h"
 #include "goals/FlumberEffect.h"
+#include "goals/LcAnim.h"
 #include "goals/PlayedLevel.h"
 #include "goals/PopUpNavigator.h"
 #include "goals/WinningConditions.h"
@@ -224,4 +225,7 @@ void WinningConditions::finish(bool lost) {
     if (gm->audioScript->bgmPlayer->isPlaying()) gm->audioScript->toggleBGM();
     if (pages) pages->ShowLeveComplete();
     unlockNextLevel();
+    // The reward goes into the frame that stores the challenge's progress, so that no kill can keep the one without
+    // the other. The reward box only shows it.
+    if (isChallenge()) StoreManager::AddCoins(LcAnim::rewardFor(challengeNumber()));
 }

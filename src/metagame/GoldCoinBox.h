@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 /// The challenge reward box: rocks until it is tapped, then shows the coins won.
-/// The level-complete page pays them; the box only shows the matching picture.
+/// The end of the level has paid them; the box only shows the matching picture.
 class GoldCoinBox final : public Component {
 public:
     static inline Ref<GoldCoinBox> obj;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "MapFixture.h"
 #include "board/DruskLevelParserXML.h"
@@ -6,8 +8,10 @@
 #include "goals/LcAnim.h"
 #include "metagame/GoldCoinBox.h"
 #include "metagame/LController.h"
+#include "platform/Device.h"
 #include "playtest/Bot.h"
 #include "playtest/LevelPlay.h"
+#include "playtest/Workers.h"
 #include "services/StoreManager.h"
 #include "support/BoardFixture.h"
 
@@ -15,7 +19,7 @@ namespace {
 
 using RewardBox = BoardFixture;
 
-TEST_F(RewardBox, OpensOnceAndShowsTheCoinsThatThePagePays) {
+TEST_F(RewardBox, OpensOnceAndShowsTheCoinsThatTheWinPaid) {
     for (const auto& [challenge, reward] : {std::pair{10, 50}, {11, 100}}) {
         start("? ? ?\n? ? ?\n? ? ?");
         LController::ChallengeMode = true;
@@ -34,22 +38,28 @@ TEST_F(RewardBox, OpensOnceAndShowsTheCoinsThatThePagePays) {
 
         wait(3);
         EXPECT_TRUE(LcAnim::Obj->LcPage->isActive());
-        EXPECT_EQ(StoreManager::SHOWCOINS(), coinsBefore + reward);
+        EXPECT_EQ(StoreManager::SHOWCOINS(), coinsBefore) << "the level's end pays, and the page does not pay again";
     }
     EXPECT_EQ(std::ranges::count(sounds, "celebration"), 4);
 }
 
-using Challenge = MapFixture;
+class Challenge : public MapFixture {
+public:
+    /// Goes from the map to the first challenge and wins it, which leaves the reward box waiting for its tap.
+    [[nodiscard]] static bool winFirstChallenge() {
+        openMap(1);
+        tap("DailyChallenge");
+        tap("DCLevel1");
+        tap("TR_Play");
+        if (!waitUntil([] { return Scenes::currentName() == "InGame"; })) return false;
+        LevelPlay::settle();
+        LevelPlay::gm().score = 999'990;  // one match short of its goal
+        return Bot::play().won;
+    }
+};
 
 TEST_F(Challenge, LeadsFromTheListToTheBoxAndItsCoinsAndBackToTheList) {
-    openMap(1);
-    tap("DailyChallenge");
-    tap("DCLevel1");
-    tap("TR_Play");
-    ASSERT_TRUE(waitUntil([] { return Scenes::currentName() == "InGame"; }));
-    LevelPlay::settle();
-    LevelPlay::gm().score = 999'990;  // one match short of its goal
-    ASSERT_TRUE(Bot::play().won);
+    ASSERT_TRUE(winFirstChallenge());
 
     Player::tap("GoldBoxCLose", 2);
     tap("LC_Next");
@@ -58,6 +68,35 @@ TEST_F(Challenge, LeadsFromTheListToTheBoxAndItsCoinsAndBackToTheList) {
     EXPECT_EQ(StoreManager::SHOWCOINS(), 100);
     EXPECT_EQ(Prefs::getInt(StoreManager::levelsUnlockedDaillyChallenge), 2);
     EXPECT_EQ(Prefs::getInt(StoreManager::levelsUnlockedStr), 1);
+}
+
+TEST_F(Challenge, NoKillKeepsAWinWithoutItsCoins) {
+    const std::string store = Device::dataFolder() + Prefs::fileName;
+    const struct {
+        const char* moment;
+        bool tapsBox;
+        float seconds;
+    } kills[] = {{"as the page opens", false, 0}, {"while the box waits", false, 2}, {"as the box opens", true, 1}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.moment);
+        const auto winAndDie = [&](int) {
+            Prefs::open(store);
+            if (!winFirstChallenge()) return std::string("no win");
+            if (kill.tapsBox) Player::tap("GoldBoxCLose");
+            wait(kill.seconds);
+            std::raise(SIGKILL);
+            return std::string("alive");
+        };
+        std::optional<std::string> outcome;
+        runInProcesses(1, winAndDie, [&](int, const auto& answer) { outcome = answer; });
+        ASSERT_FALSE(outcome) << *outcome;
+
+        Prefs::open(store);
+        EXPECT_EQ(Prefs::getInt(StoreManager::levelsUnlockedDaillyChallenge), 2);
+        EXPECT_EQ(Prefs::getInt(StoreManager::KEY_COINS), 50 + LcAnim::rewardFor(1));
+        Prefs::close();
+        std::filesystem::remove(store);
+    }
 }
 
 }  // namespace
