@@ -7,14 +7,22 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "platform/Log.h"
+#include "platform/backend/Secrets.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
 
 namespace {
 
 std::string chosenFolder;
 std::function<void(const std::string&)> addressOpener;
+std::vector<std::string> machineIdentityFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
+
+constexpr const char* installIdentityFile = "/install-identity";
+constexpr const char* accountNameKey = "userID";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -26,12 +34,52 @@ std::string usersDataFolder() {
     return (dataHome.empty() ? environment("HOME") + "/.local/share" : dataHome) + "/crumbleton";
 }
 
-std::string machineIdentity() {
-    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
-        if (auto identity = Files::read(path); identity && !identity->empty()) return *identity;
-    std::array<char, 256> hostName{};
-    gethostname(hostName.data(), hostName.size() - 1);
-    return hostName.data();
+std::string identifierOf(const std::string& identity) {
+    const std::string source = fmt::format("{} device {} {}", Device::productName, getuid(), identity);
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(source.data()), source.size());
+    std::array<char, hash.size() * 2 + 1> digits{};
+    return sodium_bin2hex(digits.data(), digits.size(), hash.data(), hash.size());
+}
+
+std::optional<std::string> machineIdentity() {
+    for (const std::string& path : machineIdentityFiles)
+        if (auto identity = Files::read(path); identity && !identity->empty()) return identity;
+    return std::nullopt;
+}
+
+std::string hostName() {
+    std::array<char, 256> name{};
+    gethostname(name.data(), name.size() - 1);
+    return name.data();
+}
+
+// Earlier installs on a machine without an identity took the host name, and named their account after it.
+bool accountWasNamedAfter(const std::string& identity) {
+    const std::string accountName = Prefs::getString(accountNameKey);
+    return !accountName.empty() && ("T" + identifierOf(identity)).starts_with(accountName);
+}
+
+std::string newInstallIdentity() {
+    const std::string host = hostName();
+    return accountWasNamedAfter(host) ? host : Secrets::newToken();
+}
+
+// Once an install has kept an identity, it goes on using it, even should the machine gain one of its own later.
+std::string identity() {
+    const std::string file = Device::dataFolder() + installIdentityFile;
+    if (auto kept = Files::read(file); kept && !kept->empty()) return *kept;
+    if (auto machines = machineIdentity()) return *machines;
+
+    // Should the file not be written, this run at least keeps to one identity.
+    static std::map<std::string, std::string> madeThisRun;
+    std::string& made = madeThisRun[file];
+    if (made.empty()) {
+        made = newInstallIdentity();
+        if (!Files::replace(file, made, Files::Readers::OwnerOnly))
+            Log::warn("Cannot keep the install's identity in {}, so its account lasts only until the game quits", file);
+    }
+    return made;
 }
 
 }  // namespace
@@ -48,11 +96,11 @@ void Device::setDataFolder(std::string folder) {
 }
 
 std::string Device::identifier() {
-    const std::string source = fmt::format("{} device {} {}", productName, getuid(), machineIdentity());
-    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
-    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(source.data()), source.size());
-    std::array<char, hash.size() * 2 + 1> digits{};
-    return sodium_bin2hex(digits.data(), digits.size(), hash.data(), hash.size());
+    return identifierOf(identity());
+}
+
+void Device::setMachineIdentityFiles(std::vector<std::string> paths) {
+    machineIdentityFiles = std::move(paths);
 }
 
 std::string Device::installReferrer() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// What the game may know of, and ask of, the machine it runs on.
 namespace Device {
@@ -13,8 +14,13 @@ const std::string& dataFolder();
 /// Puts another folder in place of the user's own, and creates it.
 void setDataFolder(std::string folder);
 
-/// 64 hexadecimal digits that stay the same on this machine and mean nothing to any other program.
+/// 64 hexadecimal digits that stay the same for this install and mean nothing to any other program. The player's
+/// account is made from them, so they come from nothing that others can find out, such as the host name: on a machine
+/// without an identity of its own, the install makes a random one once and keeps it in the data folder. An install
+/// whose "userID" preference was made from the host name, before that, keeps the identity it had.
 std::string identifier();
+/// Where the machine's identity is looked for; tests name files of their own, or none.
+void setMachineIdentityFiles(std::vector<std::string> paths);
 /// Who sent the player to the store page. A desktop has no store, so it is empty.
 std::string installReferrer();
 

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 
 #include "Servers.h"
 #include "board/DruskLevelParserXML.h"
@@ -9,6 +12,7 @@
 #include "platform/backend/Secrets.h"
 #include "platform/backend/Transport.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "social/InitializeBackendUser.h"
 #include "support/PlatformTest.h"
@@ -99,6 +103,59 @@ TEST_F(AccountTest, TheUserNameIsNotThePasswordAndThePasswordIsNeverLogged) {
     EXPECT_EQ(admitted, false);
     EXPECT_TRUE(wasLogged(account().userId));
     EXPECT_FALSE(wasLogged(Secrets::digest("account password", Device::identifier())));
+}
+
+class IdentityTest : public AccountTest {
+protected:
+    IdentityTest() {
+        // What an earlier install worked out on a machine without an identity: the same as a machine named after its
+        // host.
+        std::array<char, 256> host{};
+        gethostname(host.data(), host.size() - 1);
+        EXPECT_TRUE(Files::replace(Device::dataFolder() + "/host", host.data()));
+        Device::setMachineIdentityFiles({Device::dataFolder() + "/host"});
+        fromHostName = Device::identifier();
+        Device::setMachineIdentityFiles({Device::dataFolder() + "/missing"});
+    }
+
+    std::string fromHostName;
+};
+
+TEST_F(IdentityTest, WithoutAMachineIdentityEachInstallMakesARandomOneAndKeepsIt) {
+    startAccount();
+    logIn();
+    const std::string identifier = Device::identifier();
+    EXPECT_NE(identifier, fromHostName);
+    EXPECT_EQ(account().userId, "T" + identifier.substr(0, 14));
+
+    const std::string kept = Device::dataFolder() + "/install-identity";
+    EXPECT_EQ(std::filesystem::status(kept).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(Files::read(kept)->empty());
+
+    // The next start finds the same account; another install on the machine makes one of its own.
+    Prefs::removeAll();
+    startAccount();
+    logIn();
+    EXPECT_EQ(account().userId, "T" + identifier.substr(0, 14));
+    Device::setDataFolder(Device::dataFolder() + "/other");
+    EXPECT_NE(Device::identifier(), identifier);
+}
+
+TEST_F(IdentityTest, AnAccountMadeFromTheHostNameGoesOnLoggingIn) {
+    const std::string name = ("T" + fromHostName).substr(0, 15);
+    Backend::client().signUp(Backend::client(), {name, Secrets::digest("account password", fromHostName)});
+    Backend::client().logIn(Backend::client(), {name, Secrets::digest("account password", fromHostName)});
+    finishRequests();
+    Backend::client().currentUser()->set("level4", 1200);
+    Backend::client().save(Backend::client());
+    finishRequests();
+    Prefs::setString("userID", name);
+
+    startAccount();
+    logIn();
+    EXPECT_EQ(record().integer("level4"), 1200);
+    EXPECT_EQ(Device::identifier(), fromHostName);
 }
 
 TEST_F(AccountTest, OddRecordValuesNeverLowerLocalStars) {

@@ -21,14 +21,16 @@ std::optional<std::string> Files::read(const std::string& path) {
     return std::move(contents).str();
 }
 
-bool Files::replace(const std::string& path, std::string_view contents) {
+bool Files::replace(const std::string& path, std::string_view contents, Readers readers) {
     const std::string draft = path + ".new";
+    std::error_code error;
     std::ofstream file(draft, std::ios::binary);
-    file << contents;
+    // Closed to others before the contents go in, so that they are never readable by anyone else.
+    if (readers == Readers::OwnerOnly) fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (!error) file << contents;
     file.close();
 
-    std::error_code error;
-    if (file) fs::rename(draft, path, error);
+    if (file && !error) fs::rename(draft, path, error);
     if (file && !error) return true;
     fs::remove(draft, error);
     return false;
