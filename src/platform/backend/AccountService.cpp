@@ -68,27 +68,38 @@ public:
         throw Refusal{Status::Unknown, "no such operation"};
     }
 
+    // The store is unlocked while the password is hashed: a sign-up or a log-in looks at it once before and once after.
+    void lookUpAccount(std::string_view operation) {
+        const std::string name = text("username");
+        text("password");
+        if (operation == "signup") {
+            optionalText("email");
+            refuseTakenName(name);
+        } else if (auto account = sql("SELECT password_hash FROM accounts WHERE name = ?", name); account.step()) {
+            storedHash_ = account.text(0);
+        }
+    }
+
+    void workOutPassword(std::string_view operation) {
+        const std::string password = text("password");
+        if (operation == "signup")
+            newHash_ = Secrets::hashPassword(password, passwordCost_);
+        else
+            passwordMatches_ = !storedHash_.empty() && Secrets::matchesHash(password, storedHash_);
+    }
+
 private:
     Json signUp() {
         const std::string name = text("username");
-        const std::string password = text("password");
-        const std::string email = optionalText("email");
-        if (sql("SELECT 1 FROM accounts WHERE name = ?", name).step()) {
-            throw Refusal{Status::NameTaken, "the user name is taken"};
-        }
+        refuseTakenName(name);  // by another sign-up while this one was hashing
         sql("INSERT INTO records (class, fields) VALUES (?, '{}')", userClass).step();
-        sql("INSERT INTO accounts VALUES (?, ?, ?, last_insert_rowid())", name,
-            Secrets::hashPassword(password, passwordCost_), email)
-            .step();
+        sql("INSERT INTO accounts VALUES (?, ?, ?, last_insert_rowid())", name, newHash_, optionalText("email")).step();
         return Json::object();
     }
 
     Json logIn() {
-        const std::string password = text("password");
-        auto account = sql("SELECT record, password_hash FROM accounts WHERE name = ?", text("username"));
-        if (!account.step() || !Secrets::matchesHash(password, account.text(1))) {
-            throw Refusal{Status::NotLoggedIn, "wrong user name or password"};
-        }
+        auto account = sql("SELECT record FROM accounts WHERE name = ?", text("username"));
+        if (!passwordMatches_ || !account.step()) throw Refusal{Status::NotLoggedIn, "wrong user name or password"};
         const std::int64_t record = account.integer(0);
         const std::string token = Secrets::newToken();
         sql("INSERT INTO sessions VALUES (?, ?)", digestOf(token), record).step();
@@ -97,6 +108,11 @@ private:
             record, sessionsPerAccount)
             .step();
         return {{"session", token}, {"record", fieldsOf(record)}};
+    }
+
+    void refuseTakenName(const std::string& name) {
+        if (sql("SELECT 1 FROM accounts WHERE name = ?", name).step())
+            throw Refusal{Status::NameTaken, "the user name is taken"};
     }
 
     Json save() {
@@ -181,6 +197,22 @@ private:
     Database& database_;
     Secrets::Cost passwordCost_;
     const Json& request_;
+    std::string storedHash_;  ///< the log-in's account's; empty when there is no such account
+    std::string newHash_;     ///< the sign-up's
+    bool passwordMatches_ = false;
+};
+
+/// Holds one of the places for hashing while it lives.
+template <class Semaphore>
+class Place final {
+public:
+    explicit Place(Semaphore& places) : places_(places) { places_.acquire(); }
+    ~Place() { places_.release(); }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+private:
+    Semaphore& places_;
 };
 
 }  // namespace
@@ -195,14 +227,28 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
     const Json request = Wire::parse(json);
     if (!request.is_object()) return toReply({BadRequest, "the request is not a JSON object"});
 
-    const std::lock_guard lock(mutex_);
     try {
+        Call call(database_, passwordCost_, request);
+        std::unique_lock lock(mutex_);
+        if (hashesPasswords(operation)) {
+            call.lookUpAccount(operation);
+            lock.unlock();
+            {
+                const Place place(hashers_);
+                call.workOutPassword(operation);
+            }
+            lock.lock();
+        }
         Json answer;
-        database_.transaction([&] { answer = Call(database_, passwordCost_, request).answer(operation); });
+        database_.transaction([&] { answer = call.answer(operation); });
         return {Ok, Wire::write(answer)};
     } catch (const Refusal& refusal) {
         return toReply(refusal);
     } catch (const std::exception&) {
         return toReply({Broken, "the store cannot be used"});
     }
+}
+
+bool AccountService::hashesPasswords(std::string_view operation) {
+    return operation == "signup" || operation == "login";
 }

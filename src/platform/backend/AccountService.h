@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@
 class AccountService final {
 public:
     static constexpr std::size_t largestRequest = 64 << 10;
+    /// At the server's cost, each hash takes 64 MiB and some 60 ms. More at once add little: they slow each other
+    /// down, and every other request in the process with them.
+    static constexpr int mostHashesAtOnce = 2;
 
     /// The HTTP statuses of its replies.
     enum Status {
@@ -34,9 +38,13 @@ public:
     AccountService(const std::string& file, Secrets::Cost passwordCost);
 
     Reply handle(std::string_view operation, std::string_view json);
+    /// Whether the operation hashes a password, and so takes far longer than the others.
+    static bool hashesPasswords(std::string_view operation);
 
 private:
+    /// Locked only while the store is used: passwords are hashed outside it, so that nothing else waits for them.
     std::mutex mutex_;
+    std::counting_semaphore<mostHashesAtOnce> hashers_{mostHashesAtOnce};
     Database database_;
     Secrets::Cost passwordCost_;
 };
