@@ -3,7 +3,14 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "Servers.h"
 #include "platform/Device.h"
@@ -12,6 +19,56 @@
 #include "support/PlatformTest.h"
 
 namespace {
+
+using std::chrono::steady_clock;
+
+/// A client that writes raw bytes to the server on loopback, as slowly or as oddly as it likes.
+class RawClient final {
+public:
+    explicit RawClient(const std::string& address) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    ~RawClient() { close(socket_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// All that the server sends until it hangs up, or what came before `patience` ran out.
+    std::string answer(std::chrono::milliseconds patience = std::chrono::seconds(10)) const {
+        std::string got;
+        const auto deadline = steady_clock::now() + patience;
+        for (pollfd wait{socket_, POLLIN, 0}; steady_clock::now() < deadline;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+            if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+            std::array<char, 4096> bytes{};
+            const ssize_t count = recv(socket_, bytes.data(), bytes.size(), 0);
+            if (count <= 0) break;
+            got.append(bytes.data(), static_cast<std::size_t>(count));
+        }
+        return got;
+    }
+
+    /// The status of the answer, or 0 without one.
+    int status(std::chrono::milliseconds patience = std::chrono::seconds(10)) const {
+        const std::string got = answer(patience);
+        return got.starts_with("HTTP/1.1 ") ? std::stoi(got.substr(9, 3)) : 0;
+    }
+
+private:
+    int socket_;
+};
+
+std::string post(const std::string& operation, const std::string& body) {
+    return fmt::format(
+        "POST /api/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        operation, body.size(), body);
+}
 
 class AccountServiceTest : public PlatformTest {
 protected:
@@ -82,6 +139,74 @@ TEST_F(AccountServiceTest, TheServerRefusesAnOversizedRequest) {
                   [&](const WebResponse& response) { status = response.status; });
     ASSERT_TRUE(eventually([&] { return status.has_value(); }));
     EXPECT_EQ(status, AccountService::TooLarge);
+}
+
+TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) {
+    const BackendProcess server;
+    const std::string chunked =
+        "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string event = R"({"name":"x","dimensions":{}})";
+    const std::string huge = std::string(AccountService::largestRequest, ' ');
+    const std::pair<std::string, int> requests[] = {
+        {post("event", event), 200},
+        {chunked + fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event), 200},
+        {chunked + fmt::format("{:x}\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event, huge.size(), huge), 413},
+        {post("save", R"({"session":"guessed","fields":{"level1":1}})"), 401},
+        {post("save", R"({"username":"ann","fields":{"level1":1}})"), 401},
+        {post("event", R"({"name":"x","dimensions":)"), 400},
+        {"GET /api/event HTTP/1.1\r\n\r\n", 400},
+        {"POST /api/event HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n{}", 400},
+    };
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& [request, status] : requests) {
+        const RawClient client(server.address);
+        client.send(request);
+        EXPECT_EQ(client.status(), status) << request.substr(0, 120);
+    }
+}
+
+// The bounds are far beyond what the server takes when nothing holds it up, which is a few milliseconds.
+TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
+    const BackendProcess server;
+    httplib::Client plain(server.address);
+    plain.set_read_timeout(std::chrono::seconds(5));
+    const auto answersAnEventAtOnce = [&] {
+        const auto began = steady_clock::now();
+        const httplib::Result answer = plain.Post("/api/event", R"({"name":"x","dimensions":{}})", "application/json");
+        return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
+    };
+
+    // Each sends a byte in turn, one every 100 ms, so that none of their requests is whole within ten seconds.
+    const auto started = steady_clock::now();
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int i = 0; i < 64; ++i) tricklers.push_back(std::make_unique<RawClient>(server.address));
+    std::atomic<bool> trickling = true;
+    std::thread trickle([&] {
+        const std::string request = post("event", R"({"name":"slow","dimensions":{}})");
+        for (std::size_t byte = 0; trickling && byte < request.size(); ++byte) {
+            for (const auto& client : tricklers) client->send(request.substr(byte, 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(answersAnEventAtOnce());
+
+    const std::string credentials = R"({"username":"ann","password":"open sesame"})";
+    ASSERT_TRUE(plain.Post("/api/signup", credentials, "application/json"));
+    std::vector<std::unique_ptr<RawClient>> guessers;
+    for (int i = 0; i < 32; ++i) {
+        guessers.push_back(std::make_unique<RawClient>(server.address));
+        guessers.back()->send(post("login", R"({"username":"ann","password":"guess"})"));
+    }
+    EXPECT_TRUE(answersAnEventAtOnce());
+    for (const auto& guesser : guessers) EXPECT_EQ(guesser->status(), 401);
+
+    // A request that has not come in whole within five seconds is turned away, however slowly it came.
+    for (const auto& client : tricklers) EXPECT_EQ(client->status(), 408);
+    EXPECT_LT(steady_clock::now() - started, std::chrono::seconds(10));
+    trickling = false;
+    trickle.join();
 }
 
 TEST_F(AccountServiceTest, TheServerDoesNotReadEndlessHeaders) {

@@ -13,6 +13,21 @@ namespace {
 constexpr const char* jsonType = "application/json";
 constexpr std::string_view apiPath = "/api/";
 constexpr std::size_t roomForHeaders = 16 << 10;
+constexpr FrugalServer::Limits limits{
+    .mostBytes = AccountService::largestRequest + roomForHeaders,
+    .mostWait = std::chrono::seconds(5),
+    .mostConnections = 512,
+    .workers = 8,
+    .heavyWorkers = AccountService::mostHashesAtOnce,
+};
+
+// Log-ins and sign-ups wait for a hasher on workers of their own, so that the other requests never wait behind them.
+// A target with escapes in it might spell one, so it goes with them.
+bool mayHashPasswords(std::string_view target) {
+    const std::string_view path = target.substr(0, target.find('?'));
+    return path.find('%') != std::string_view::npos ||
+           (path.starts_with(apiPath) && AccountService::hashesPasswords(path.substr(apiPath.size())));
+}
 
 // Turned away before any of the body is read, so that only the size-limited route below reads one.
 httplib::Server::HandlerResponse refuseOtherRequests(const httplib::Request& request, httplib::Response& response) {
@@ -41,7 +56,7 @@ void answer(AccountService& service, const httplib::Request& request, httplib::R
 }
 
 int serve(AccountService& service, const std::string& host, int port) {
-    FrugalServer server(AccountService::largestRequest + roomForHeaders);
+    FrugalServer server(limits, mayHashPasswords);
     server.set_socket_options([](socket_t socket) {
         // Not the library's default, which would let a second server share the port unnoticed.
         const int on = 1;
@@ -52,7 +67,7 @@ int serve(AccountService& service, const std::string& host, int port) {
                 [&](const httplib::Request& request, httplib::Response& response,
                     const httplib::ContentReader& readBody) { answer(service, request, response, readBody); });
 
-    const int bound = port == 0 ? server.bind_to_any_port(host) : server.bind_to_port(host, port) ? port : -1;
+    const int bound = server.bindTo(host, port);
     if (bound < 0) {
         std::cerr << "Cannot listen on " << host << ':' << port << '\n';
         return EXIT_FAILURE;
