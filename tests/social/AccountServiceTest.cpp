@@ -38,15 +38,16 @@ public:
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-    /// All that the server sends until it hangs up, or what came before `patience` ran out.
-    std::string answer(std::chrono::milliseconds patience = std::chrono::seconds(10)) const {
+    /// All that the server sends until it hangs up or has sent `enough`, or what came before `patience` ran out.
+    std::string answer(std::chrono::milliseconds patience = std::chrono::seconds(10),
+                       std::size_t enough = std::string::npos) const {
         std::string got;
         const auto deadline = steady_clock::now() + patience;
-        for (pollfd wait{socket_, POLLIN, 0}; steady_clock::now() < deadline;) {
+        for (pollfd wait{socket_, POLLIN, 0}; got.size() < enough && steady_clock::now() < deadline;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
             if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
             std::array<char, 4096> bytes{};
-            const ssize_t count = recv(socket_, bytes.data(), bytes.size(), 0);
+            const ssize_t count = recv(socket_, bytes.data(), std::min(bytes.size(), enough - got.size()), 0);
             if (count <= 0) break;
             got.append(bytes.data(), static_cast<std::size_t>(count));
         }
@@ -164,6 +165,19 @@ TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) 
         client.send(request);
         EXPECT_EQ(client.status(), status) << request.substr(0, 120);
     }
+}
+
+TEST_F(AccountServiceTest, AClientThatWaitsToSendItsBodyIsToldToGoOnOnce) {
+    const BackendProcess server;
+    const std::string body = R"({"name":"x","dimensions":{}})";
+    const std::string request = post("event", body);
+    const RawClient client(server.address);
+    const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+    client.send(request.substr(0, request.size() - body.size() - 2) + "Expect: 100-continue\r\n\r\n");
+    EXPECT_EQ(client.answer(std::chrono::seconds(2), goOn.size()), goOn);
+    client.send(body);
+    const std::string answer = client.answer();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer;
 }
 
 // The bounds are far beyond what the server takes when nothing holds it up, which is a few milliseconds.

@@ -294,6 +294,7 @@ private:
         // Later versions of the library say whether the job was queued, which it always is without a limit.
         static_cast<void>(workers.enqueue([this, connection = std::move(connection)]() mutable {
             connection.bytes = server_.answer(connection.socket, connection.bytes);
+            if (connection.toldToGoOn && connection.bytes.starts_with(goOn)) connection.bytes.erase(0, goOn.size());
             {
                 const std::lock_guard lock(mutex_);
                 answered_.push_back(std::move(connection));
