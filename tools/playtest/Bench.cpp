@@ -26,6 +26,8 @@ namespace {
 constexpr int drawnLevel = 61;  // of the full size, with obstacles and without a tutorial
 constexpr int levelsInARow = 100;
 constexpr double frameBudget = 8;
+/// A frame that takes longer misses a refresh of a 60 Hz display.
+constexpr double refresh = 16.7;
 
 class Stopwatch final {
 public:
@@ -67,10 +69,12 @@ public:
 private:
     static void print(const char* what, std::vector<double> times) {
         std::ranges::sort(times);
-        const auto withinBudget = std::ranges::upper_bound(times, frameBudget) - times.begin();
-        fmt::print("frames: {:<24}{:7.1f} ms median, {:.1f} at 99 of 100, {:.1f} at worst; {} of {} within {} ms\n",
-                   what, times[times.size() / 2], times[times.size() * 99 / 100], times.back(), withinBudget,
-                   times.size(), frameBudget);
+        const auto within = [&](double limit) { return std::ranges::upper_bound(times, limit) - times.begin(); };
+        fmt::print(
+            "frames: {:<24}{:7.1f} ms median, {:.1f} at 99 of 100, {:.1f} at worst; {} of {} within {} ms, {} "
+            "over {} ms\n",
+            what, times[times.size() / 2], times[times.size() * 99 / 100], times.back(), within(frameBudget),
+            times.size(), frameBudget, std::ssize(times) - within(refresh), refresh);
     }
 
     Stopwatch watch_;
