@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
@@ -103,9 +104,11 @@ void Picture::readAhead(float fraction) {
 }
 
 Surface Picture::rasterise(int width, int height) const {
-    // A whole background takes several frames' time, so it is cut into bands for the other cores.
-    constexpr int pixelsPerBand = 160'000, mostBands = 4;
-    const int bands = std::clamp(width * height / pixelsPerBand, 1, mostBands);
+    // A frame may be waiting for the picture, so it is cut into bands for the other cores. Each band reads and holds
+    // the whole file, so that more bands take more memory for what little time they save.
+    constexpr int fewestPixelsPerBand = 40'000;
+    static const int mostBands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int bands = std::clamp(width * height / fewestPixelsPerBand, 1, mostBands);
     if (bands == 1) return rasteriseBand(*this, {width, height}, 0, height);
 
     Surface whole(width, height);
