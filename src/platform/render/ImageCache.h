@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/Math.h"
@@ -27,21 +29,40 @@ struct Artwork {
     }
 };
 
-/// Artwork at one size. Large ones are rasterised in the background from the moment they are asked for.
+/// Artwork at one size, rasterised in the background from the moment it is asked for unless its artwork is not
+/// thread-safe. Large ones take their turn, unless a frame that shows them hurries them along.
 class Image final {
 public:
-    Image(glm::ivec2 pixels, std::future<std::unique_ptr<Texture>> coming) : size(pixels), coming_(std::move(coming)) {}
+    using Making = std::function<std::unique_ptr<Texture>()>;
+    enum class Start { OnDemand, AtOnce, InTurn };
+
+    Image(glm::ivec2 pixels, Making making, Start start);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
 
     const glm::ivec2 size;
     std::int64_t lastUsed = 0;
 
+    /// Begins making it beside whatever else is being made, rather than in its turn.
+    void hurry();
     /// Waits for the pixels if need be.
     Texture& texture();
+    /// Whether `texture` would return at once, or is made on demand.
     bool isReady() const;
 
 private:
-    std::future<std::unique_ptr<Texture>> coming_;
-    std::unique_ptr<Texture> texture_;
+    struct Job {
+        Making making;
+        std::once_flag once;
+        std::unique_ptr<Texture> texture;
+        std::atomic<bool> isDone = false;
+
+        void run();
+    };
+
+    std::shared_ptr<Job> job_;
+    std::future<void> background_, hurried_;
 };
 
 /// Keeps rasterised artwork for as long as it is in use, and within a budget after that.
@@ -58,11 +79,15 @@ public:
     };
 
     Image& get(const Artwork& artwork, glm::ivec2 size, Fit fit);
-    /// Frees the images that have gone unused the longest, down to `spareBytes` beyond what this frame has used.
+    /// Once this frame has asked for all its images: frees those that have gone unused the longest, down to
+    /// `spareBytes` beyond what this frame uses, before the new ones take up room.
     void endFrame(std::size_t spareBytes);
 
 private:
     Image& make(const Artwork& artwork, glm::ivec2 size);
+    /// Of those that are ready to draw, the one that needs the least scaling to `size`; unless `anyScale`, only one
+    /// that scales well.
+    static Image* nearestReady(std::list<Image>& sizes, glm::ivec2 size, bool anyScale);
 
     const Canvas& canvas_;
     std::unordered_map<std::size_t, std::list<Image>> images_;

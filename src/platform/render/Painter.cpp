@@ -17,7 +17,7 @@ namespace {
 constexpr Colour barColour = Colour::hex(0x2e1c33);
 constexpr float faintestOpacity = 0.004f;
 /// How many screenfuls of images are kept beyond those on show.
-constexpr std::size_t spareScreens = 3;
+constexpr std::size_t spareScreens = 2;
 /// Pictures of this share of the screen are rasterised before they scroll into view.
 constexpr float slowPictureShare = 0.04f;
 
@@ -103,6 +103,10 @@ bool Painter::isAtRest(const Affine& toScreen, Vec2& lastScale) {
 void Painter::drawFrame(bool still) {
     still_ = still;
     gatherOrders();
+    cache_.endFrame(spareScreens * 4 * Screen::width() * Screen::height());
+    // What this frame shows is made side by side, and ahead of what is only on its way.
+    for (const Order& order : orders_)
+        if (order.image) order.image->hurry();
 
     const Bounds everything = Bounds::between({0, 0}, Screen::windowSize());
     std::vector<Stroke> strokes{{.rect = everything, .tint = barColour, .window = everything}};
@@ -110,7 +114,6 @@ void Painter::drawFrame(bool still) {
         strokes.emplace_back(stroke).texture = image ? &image->texture() : nullptr;
     orders_.clear();
     canvas_.draw(strokes);
-    cache_.endFrame(spareScreens * 4 * Screen::width() * Screen::height());
 }
 
 void Painter::gatherOrders() {
