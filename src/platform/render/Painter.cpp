@@ -72,6 +72,29 @@ bool coversAllOf(const Bounds& window, const Sprite& sprite, const Affine& toScr
     return sprite.bounds().contains(seen.min()) && sprite.bounds().contains(seen.max());
 }
 
+/// Bakes into the artwork what can be done to its pixels once, turns `size` with it, and gives the pixels to rasterise.
+Vec2 pixelsFor(Artwork& artwork, const Orientation& orientation, Vec2& size) {
+    orientation.bakeInto(artwork);
+    if (orientation.transpose) size = {size.y, size.x};
+    return glm::ceil(size - 0.02f);  // rounded up, so that tiles side by side leave no gap
+}
+
+Artwork artworkOf(const Sprite& sprite) {
+    Artwork artwork{Artwork::identityOf(sprite.picture), {}, /*isThreadSafe=*/true};
+    if (sprite.sliceScale > 0) {
+        const Vec2 sourceSize = sprite.size / sprite.sliceScale;
+        artwork.identity = Artwork::identityOf(sprite.picture, sourceSize.x, sourceSize.y);
+        artwork.rasterise = [picture = sprite.picture, sourceSize](int width, int height) {
+            return picture->rasteriseSliced(width, height, Vec2{width, height} / sourceSize);
+        };
+    } else {
+        artwork.rasterise = [picture = sprite.picture](int width, int height) {
+            return picture->rasterise(width, height);
+        };
+    }
+    return artwork;
+}
+
 struct Shown {
     Visual* visual;
     const Placement* place;
@@ -144,19 +167,14 @@ void Painter::paint(const Sprite& sprite, const Affine& toScreen, const Brush& b
         return;
     }
 
-    Artwork artwork{Artwork::identityOf(sprite.picture), {}, /*isThreadSafe=*/true};
-    if (sprite.sliceScale > 0) {
-        const Vec2 sourceSize = sprite.size / sprite.sliceScale;
-        artwork.identity = Artwork::identityOf(sprite.picture, sourceSize.x, sourceSize.y);
-        artwork.rasterise = [picture = sprite.picture, sourceSize](int width, int height) {
-            return picture->rasteriseSliced(width, height, Vec2{width, height} / sourceSize);
-        };
-    } else {
-        artwork.rasterise = [picture = sprite.picture](int width, int height) {
-            return picture->rasterise(width, height);
-        };
-    }
-    paint(std::move(artwork), sprite.bounds(), toScreen, brush);
+    paint(artworkOf(sprite), sprite.bounds(), toScreen, brush);
+}
+
+void Painter::prepare(const Sprite& sprite, const Affine& toScreen) {
+    if (!sprite || toScreen.isFlat() || sprite.picture == Picture::white()) return;
+    Artwork artwork = artworkOf(sprite);
+    Vec2 size = scaleOf(toScreen) * sprite.bounds().size;
+    cache_.get(artwork, pixelsFor(artwork, Orientation(toScreen), size), ImageCache::Fit::Exact);
 }
 
 void Painter::paint(Artwork artwork, const Bounds& area, const Affine& toScreen, const Brush& brush) {
@@ -170,9 +188,7 @@ void Painter::paint(Artwork artwork, const Bounds& area, const Affine& toScreen,
     if (!isSeen && (still_ || !isSlow || !brush.atRest || covered.intersection(approach).isEmpty())) return;
 
     const Orientation orientation(toScreen);
-    orientation.bakeInto(artwork);
-    if (orientation.transpose) size = {size.y, size.x};
-    const Vec2 pixels = glm::ceil(size - 0.02f);  // rounded up, so that tiles side by side leave no gap
+    const Vec2 pixels = pixelsFor(artwork, orientation, size);
 
     using Fit = ImageCache::Fit;
     const Fit fit = still_ ? Fit::Exact : brush.atRest ? Fit::ExactSoon : Fit::Near;

@@ -29,6 +29,8 @@ public:
     void paint(const Sprite& sprite, const Affine& toScreen, const Brush& brush);
     void paint(Artwork artwork, const Bounds& area, const Affine& toScreen, const Brush& brush);
     void paintLine(Vec2 from, Vec2 to, Colour colour);
+    /// Has the sprite rasterised in the background, as `paint` would draw it at rest, without drawing it.
+    void prepare(const Sprite& sprite, const Affine& toScreen);
     const Affine& worldToScreen() const { return worldToScreen_; }
 
     /// Whether the scale is what it was in `lastScale`, which is brought up to date.
