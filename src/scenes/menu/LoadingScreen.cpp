@@ -1,6 +1,7 @@
 #include "scenes/menu/LoadingScreen.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/render/ReadyAhead.h"
 #include "scenes/kit/Mascot.h"
 #include "services/Loading.h"
 
@@ -27,8 +28,11 @@ Ui addLoadingScreen(const Ui& screen) {
     auto& loading = page->add<Loading>();
 
     // The clouds that the map opens with, so that one picture leads into the next.
-    page.picture(page.sprite("map/clouds-lower", Ui::tallestScreen.x).withPivot({0.5f, 1}), {0, 330});
-    page.picture(page.sprite("map/clouds-upper", Ui::tallestScreen.x).withPivot({0.5f, 0}), {0, -330});
+    const Ui lower = page.picture(page.sprite("map/clouds-lower", Ui::tallestScreen.x).withPivot({0.5f, 1}), {0, 330});
+    const Ui upper = page.picture(page.sprite("map/clouds-upper", Ui::tallestScreen.x).withPivot({0.5f, 0}), {0, -330});
+    // They fill the screen, and rasterised only once the page opens they would hold up that frame; so they are made
+    // while the title is up.
+    screen.group("CloudsAhead")->add<ReadyAhead>().pictures = {lower.renderer(), upper.renderer()};
     Mascot::standing(page, {0, 60}, 360);
     addHoppingTreats(page, -130);
 
