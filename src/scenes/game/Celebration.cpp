@@ -4,6 +4,7 @@
 #include "goals/FlumberEffect.h"
 #include "goals/WinningConditions.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ReadyAhead.h"
 #include "scenes/game/LevelDisplay.h"
 #include "scenes/kit/Mascot.h"
 
@@ -34,8 +35,11 @@ void addCelebration(const Ui& screen, WinningConditions& tracker) {
     party.Speed = -0.8f;
     const Ui wheel = screen.group("Wheel").hidden();
     wheel.backdrop("Dimmer", 0.5f);
-    wheel.picture("ui/rays", {0, 0}, 1300).tinted(Colour::hex(0xffe58a));
+    const Ui rays = wheel.picture("ui/rays", {0, 0}, 1300).tinted(Colour::hex(0xffe58a));
     party.EffectWheel = wheel;
+    // The largest picture of the level's end, and the first to show: made during play, so that the frame which opens
+    // the celebration need not wait for it.
+    screen.group("RaysAhead")->add<ReadyAhead>().pictures = {rays.renderer()};
 
     const Ui ring = screen.group("Treats");
     for (int i = 0; i < treatCount; ++i) {
