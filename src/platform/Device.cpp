@@ -1,14 +1,18 @@
 #include "platform/Device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sodium.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/backend/Secrets.h"
@@ -65,11 +69,43 @@ std::string newInstallIdentity() {
     return accountWasNamedAfter(host) ? host : Secrets::newToken();
 }
 
-// Once an install has kept an identity, it goes on using it, even should the machine gain one of its own later.
-std::string identity() {
+// The identity that the install kept in that file. Nothing when it kept none; nothing, with the reason, when the file
+// is there but cannot be read.
+std::optional<std::string> keptIdentity(const std::string& file, std::string& whyUnreadable) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
+
+    std::string kept;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        whyUnreadable = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::array<char, 4096> bytes{};
+    ssize_t got = 0;
+    while ((got = ::read(descriptor, bytes.data(), bytes.size())) > 0) kept.append(bytes.data(), got);
+    if (got < 0) whyUnreadable = std::strerror(errno);
+    ::close(descriptor);
+    if (got == 0 && kept.empty()) whyUnreadable = "it is empty";
+    return whyUnreadable.empty() ? std::optional(kept) : std::nullopt;
+}
+
+// Once an install has kept an identity, it goes on using it, even should the machine gain one of its own later. One
+// that is there but cannot be read is never replaced: the account is named after it, and would be lost for good.
+std::optional<std::string> identity() {
     const std::string file = Device::dataFolder() + installIdentityFile;
-    if (auto kept = Files::read(file); kept && !kept->empty()) return *kept;
-    if (auto machines = machineIdentity()) return *machines;
+    std::string whyUnreadable;
+    if (auto kept = keptIdentity(file, whyUnreadable)) return kept;
+    if (!whyUnreadable.empty()) {
+        static std::set<std::string> reported;
+        if (reported.insert(file + whyUnreadable).second)
+            Log::warn(
+                "Cannot read the install's identity in {} ({}), so the game plays without its account until it "
+                "can",
+                file, whyUnreadable);
+        return std::nullopt;
+    }
+    if (auto machines = machineIdentity()) return machines;
 
     // Should the file not be written, this run at least keeps to one identity.
     static std::map<std::string, std::string> madeThisRun;
@@ -95,8 +131,9 @@ void Device::setDataFolder(std::string folder) {
     std::filesystem::create_directories(chosenFolder, reportedByWhoeverWritesThere);
 }
 
-std::string Device::identifier() {
-    return identifierOf(identity());
+std::optional<std::string> Device::identifier() {
+    const auto found = identity();
+    return found ? std::optional(identifierOf(*found)) : std::nullopt;
 }
 
 void Device::setMachineIdentityFiles(std::vector<std::string> paths) {

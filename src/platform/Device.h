@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ void setDataFolder(std::string folder);
 /// 64 hexadecimal digits that stay the same for this install and mean nothing to any other program. The player's
 /// account is made from them, so they come from nothing that others can find out, such as the host name: on a machine
 /// without an identity of its own, the install makes a random one once and keeps it in the data folder. An install
-/// whose "userID" preference was made from the host name, before that, keeps the identity it had.
-std::string identifier();
+/// whose "userID" preference was made from the host name, before that, keeps the identity it had. Nothing while the
+/// identity that the install kept cannot be read: it is never replaced, since the account is named after it.
+std::optional<std::string> identifier();
 /// Where the machine's identity is looked for; tests name files of their own, or none.
 void setMachineIdentityFiles(std::vector<std::string> paths);
 /// Who sent the player to the store page. A desktop has no store, so it is empty.

@@ -23,11 +23,6 @@ constexpr std::size_t userIdLength = 15;
 constexpr std::string_view bestScorePrefix = "level";
 constexpr std::size_t mostMapLevels = LoadThisLevel::challengeOffset;
 
-// Other players see the user name, which gives away only the first few digits of the identifier.
-std::string devicePassword() {
-    return Secrets::digest("account password", Device::identifier());
-}
-
 bool isBestScoreKey(const std::string& key) {
     return key.find(bestScorePrefix) != std::string::npos && key != StoreManager::levelstarsStr &&
            key != StoreManager::levelsUnlockedStr;
@@ -69,18 +64,32 @@ std::string InitializeBackendUser::bestScoreKey(int level) {
 
 void InitializeBackendUser::start() {
     mee = this;
+    signIn();
+}
+
+void InitializeBackendUser::signInOnceIdentityIsRead() {
+    if (!signingIn) signIn();
+}
+
+void InitializeBackendUser::signIn() {
+    const std::optional<std::string> identifier = Device::identifier();
+    if (!identifier) return;  // the device has said why
+    signingIn = true;
+
     if (Prefs::getString(userIdKey).empty()) {
-        Prefs::setString(userIdKey, ("T" + Device::identifier()).substr(0, userIdLength));
+        Prefs::setString(userIdKey, ("T" + *identifier).substr(0, userIdLength));
     }
     userId = Prefs::getString(userIdKey);
     Log::info("{}", userId);
+    // Other players see the user name, which gives away only the first few digits of the identifier.
+    const std::string password = Secrets::digest("account password", *identifier);
 
     int randomSum = 0;
     for (int draw = 0; draw < 3; ++draw) randomSum += Random::range(0, 100);
 
     // The sign-up fails on every start but the first, so its result says nothing.
-    Backend::client().signUp(*this, {userId, devicePassword()}, [this, randomSum](bool) {
-        Backend::client().logIn(*this, {userId, devicePassword()}, [this, randomSum](bool) { onLoggedIn(randomSum); });
+    Backend::client().signUp(*this, {userId, password}, [this, password, randomSum](bool) {
+        Backend::client().logIn(*this, {userId, password}, [this, randomSum](bool) { onLoggedIn(randomSum); });
     });
 }
 

@@ -26,11 +26,17 @@ public:
     /// Takes the push token off the record. Does nothing while nobody is logged in.
     static void turnNotificationsOff();
 
+    /// Signs up and logs in, should the install's identity not have been readable when the game started.
+    void signInOnceIdentityIsRead();
+
     /// Reports something that happened on the current level.
     static void storeAnlyticsData(const std::string& etype);
     void pluginAnalytics(const std::string& etype) { storeAnlyticsData(etype); }
 
 private:
     void start() override;
+    void signIn();
     void onLoggedIn(int randomSum);
+
+    bool signingIn = false;
 };

@@ -1,7 +1,11 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "Servers.h"
 #include "board/DruskLevelParserXML.h"
@@ -15,6 +19,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "social/InitializeBackendUser.h"
+#include "social/StarsSync.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -73,7 +78,7 @@ TEST_F(AccountTest, ProgressGoesUpAndComesBackAfterThePreferencesAreDeleted) {
     EXPECT_EQ(Prefs::getIntArray("HighScore"), (std::vector{0, 0, 0, 1200, 0, 0, 0}));
     EXPECT_EQ(record().integer("level4"), 1200);
     EXPECT_EQ(record().integer(unlocked), 5);
-    EXPECT_EQ(record().text("myname"), "T" + Device::identifier().substr(0, 14));
+    EXPECT_EQ(record().text("myname"), "T" + Device::identifier()->substr(0, 14));
 }
 
 TEST_F(AccountTest, OpeningTheMapSendsNewStarsUp) {
@@ -102,7 +107,7 @@ TEST_F(AccountTest, TheUserNameIsNotThePasswordAndThePasswordIsNeverLogged) {
     step();
     EXPECT_EQ(admitted, false);
     EXPECT_TRUE(wasLogged(account().userId));
-    EXPECT_FALSE(wasLogged(Secrets::digest("account password", Device::identifier())));
+    EXPECT_FALSE(wasLogged(Secrets::digest("account password", *Device::identifier())));
 }
 
 class IdentityTest : public AccountTest {
@@ -114,7 +119,7 @@ protected:
         gethostname(host.data(), host.size() - 1);
         EXPECT_TRUE(Files::replace(Device::dataFolder() + "/host", host.data()));
         Device::setMachineIdentityFiles({Device::dataFolder() + "/host"});
-        fromHostName = Device::identifier();
+        fromHostName = *Device::identifier();
         Device::setMachineIdentityFiles({Device::dataFolder() + "/missing"});
     }
 
@@ -124,7 +129,7 @@ protected:
 TEST_F(IdentityTest, WithoutAMachineIdentityEachInstallMakesARandomOneAndKeepsIt) {
     startAccount();
     logIn();
-    const std::string identifier = Device::identifier();
+    const std::string identifier = *Device::identifier();
     EXPECT_NE(identifier, fromHostName);
     EXPECT_EQ(account().userId, "T" + identifier.substr(0, 14));
 
@@ -140,6 +145,68 @@ TEST_F(IdentityTest, WithoutAMachineIdentityEachInstallMakesARandomOneAndKeepsIt
     EXPECT_EQ(account().userId, "T" + identifier.substr(0, 14));
     Device::setDataFolder(Device::dataFolder() + "/other");
     EXPECT_NE(Device::identifier(), identifier);
+}
+
+// What a kept identity can turn into on a player's machine. Each is left as it is, and the account waits for it.
+TEST_F(IdentityTest, AKeptIdentityThatCannotBeReadIsNeverReplacedAndTheAccountWaitsForIt) {
+    namespace fs = std::filesystem;
+    const std::string kept = Device::dataFolder() + "/install-identity";
+    startAccount();
+    logIn();
+    const std::string identity = Files::read(kept).value();
+    const std::string name = account().userId;
+
+    const std::vector<std::pair<std::string, std::function<void()>>> unreadable = {
+        {"it is empty", [&] { EXPECT_TRUE(Files::replace(kept, "")); }},
+        {"Is a directory", [&] { fs::remove(kept), fs::create_directory(kept); }},
+        {"No such file or directory", [&] { fs::remove_all(kept), fs::create_symlink(kept + "-moved", kept); }},
+    };
+    for (const auto& [why, makeUnreadable] : unreadable) {
+        SCOPED_TRACE(why);
+        makeUnreadable();
+        const auto before = fs::symlink_status(kept).type();
+        Backend::connect(Transport::inProcess(Device::dataFolder() + "/accounts.db", Transport::Pace::Lockstep));
+        startAccount();
+        finishRequests();
+
+        EXPECT_EQ(Device::identifier(), std::nullopt);
+        EXPECT_EQ(InitializeBackendUser::currentRecord(), nullptr);
+        EXPECT_TRUE(wasLogged(fmt::format("Cannot read the install's identity in {} ({})", kept, why)));
+        EXPECT_EQ(fs::symlink_status(kept).type(), before);
+        EXPECT_EQ(Files::read(kept).value_or("unreadable"), fs::is_regular_file(kept) ? "" : "unreadable");
+
+        // Once it can be read again, the map's next opening logs in to the same account.
+        fs::remove_all(kept);
+        EXPECT_TRUE(Files::replace(kept, identity));
+        Scenes::create("Map").add<StarsSync>();
+        logIn();
+        EXPECT_EQ(record().text("myname"), name);
+    }
+}
+
+TEST(InstallIdentity, IsNeverReadableByOthersNotEvenWhileItIsWritten) {
+    // Another user looks at the folder over and over, for the file that is written before it takes the identity's
+    // name.
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("identity-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::string draft = folder / "install-identity.new";
+    std::atomic<bool> done = false;
+    std::atomic<int> seenByOthers = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            struct stat seen {};
+            if (::stat(draft.c_str(), &seen) == 0 && (seen.st_mode & 077) != 0) ++seenByOthers;
+        }
+    });
+
+    const mode_t mask = umask(022);
+    for (int time = 0; time < 300; ++time)
+        EXPECT_TRUE(Files::replace(folder / "install-identity", "secret", Files::Readers::OwnerOnly));
+    umask(mask);
+    done = true;
+    watcher.join();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(seenByOthers, 0);
 }
 
 TEST_F(IdentityTest, AnAccountMadeFromTheHostNameGoesOnLoggingIn) {
