@@ -138,7 +138,9 @@ public:
     void draggedFromHere(Cell pos, Cell partner, Mover mover = Mover::Player);
     /// Whether the two cells' pieces are free to trade places.
     bool canSwap(Cell pos, Cell partner) const;
-    void playerMadeAMove();
+    /// What every swap that stands sets going: the cells' move hooks, a new search for moves, and for the player's
+    /// own moves the countdowns.
+    void playerMadeAMove(Mover mover = Mover::Player);
     /// Trades two merging pieces. Without `both` only the dragged one is seen to move.
     void mergePieces(Cell arrayRef1, Cell arrayRef2, bool both);
     static void commonCodeForPowerUps();

@@ -48,9 +48,12 @@ void GameManager::draggedFromHere(Cell pos, Cell partner, Mover mover) {
     // than the countdowns and the characters can take in when the routine ends.
     if (mover == Mover::Player && SpecialFive::BoardShouldNotStable) return;
     if (askMerge(board[pos], board[partner], /*execute=*/true)) {
-        ++moves;
-        Log::info("swiching 2");
-        playerMadeAMove();
+        // A character that climbs onto a pinwheel sets it off, but that is not a move of the player's either.
+        if (mover == Mover::Player) {
+            ++moves;
+            Log::info("swiching 2");
+        }
+        playerMadeAMove(mover);
     } else {
         startRoutine(switchPositions(board[pos], board[partner], mover));
     }
@@ -119,7 +122,7 @@ Routine GameManager::switchPositions(Board& first, Board& second, Mover mover) {
     } else if (isFreeSwitch) {
         startRoutine(animScript->HandAnimSwitchFree(first.position, second.position));
     }
-    playerMadeAMove();
+    playerMadeAMove(mover);
     if (isFreeSwitch) spendFreeSwitch();
 }
 
@@ -143,9 +146,11 @@ void GameManager::commonCodeForPowerUps() {
     Extrapack_btns::commonCodeForPowerUps();
 }
 
-void GameManager::playerMadeAMove() {
+void GameManager::playerMadeAMove(Mover mover) {
     KelmRelay::isStabled = false;
-    PlayerMadeAMoveCheck = true;
+    // A countdown takes one tick for each of the player's moves, at the first settled board after it; a climb that
+    // follows the move is a part of it.
+    if (mover == Mover::Player) PlayerMadeAMoveCheck = true;
     if (movingResetsCombo) KelmRelay::onComboEnd();
     KelmRelay::onPlayerMove();
     notifyBoardHasChanged();

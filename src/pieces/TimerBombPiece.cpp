@@ -43,8 +43,7 @@ void TimerBombPiece::onPieceDestroyed(GamePiece& /*gp*/) {
 
 void TimerBombPiece::onBoardStabilize(Board& board) {
     PieceTracker& tracker = *board.piece->tracker();
-    const bool moveIsOver =
-        GameManager::PlayerMadeAMoveCheck && !SpecialFive::BoardShouldNotStable && !PieceTracker::EnemyMove;
+    const bool moveIsOver = GameManager::PlayerMadeAMoveCheck && !SpecialFive::BoardShouldNotStable;
     if (tracker.isStabilized && moveIsOver) --tracker.Counter;
     if (tracker.Counter <= 0) checkTocallFail(board);
     showCounter(*board.piece);

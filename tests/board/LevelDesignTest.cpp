@@ -117,7 +117,8 @@ TEST(LevelDesign, GoalsFitTheGoalPanelAndCanBeMet) {
         EXPECT_TRUE(!level.isRescue || colourGoals > 0);
         EXPECT_EQ(record.treasuresCount > 0, record.treasuresonStage > 0);
         EXPECT_EQ(record.CharCount > 0, level.hasPiece(PieceCode::Character)) << "only a catch brings the next mouse";
-        EXPECT_FALSE(record.CharCount > 0 && level.hasPiece(PieceCode::Countdown)) << "a climb ticks the countdown";
+        EXPECT_FALSE(record.CharCount > 0 && level.hasPiece(PieceCode::Countdown))
+            << "one race against the moves is enough";
         EXPECT_TRUE(record.mergeCount == 0 || record.activeCandyNums >= 4) << "the cherry is the fourth colour";
         EXPECT_TRUE(record.timebase > 0 || record.moves <= 40);
     });

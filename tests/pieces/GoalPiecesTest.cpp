@@ -84,6 +84,27 @@ TEST_F(Countdown, TakesEveryMoveAColourRoutineLetsThrough) {
     EXPECT_EQ(numberOn({3, 0}), std::to_string(5 - gm().moves));
 }
 
+TEST_F(Countdown, TakesAMoveThatAMouseClimbsAfterOnce) {
+    // The board's pass goes up each column from the left: it meets the countdown first on one board, the mouse first
+    // on the other.
+    for (const char* board : {"?   ?  0 ? ?\n"
+                              "3t5 ?  1 0 0\n"
+                              "?   0c ? ? ?",
+                              "?  ?   0 ? ?\n"
+                              "?  3t5 1 0 0\n"
+                              "0c ?   ? ? ?"}) {
+        SCOPED_TRACE(board);
+        start(board, {.level = {{"charCheck", "5"}}});
+        const Cell countdown = at({0, 1}).holds<TimerBombPiece>() ? Cell{0, 1} : Cell{1, 1};
+        swipe({2, 2}, {2, 1});
+        wait(1);
+        settle();
+        ASSERT_TRUE(at({1 - countdown.x, 1}).holds<Zov_charpiece>()) << "the mouse did not climb:\n" << text();
+        EXPECT_EQ(gm().moves, 1);
+        EXPECT_EQ(numberOn(countdown), "4");
+    }
+}
+
 TEST_F(Countdown, TwoZerosLoseTheLevelOnceWithoutAnOffer) {
     start(
         "3t1 R3 ? 0 ?\n"
@@ -149,17 +170,31 @@ TEST_F(Climber, DoesNotEscapeFromUnderTheSparkThatCatchesIt) {
     }
 }
 
-TEST_F(Climber, ALineMadeByItsClimbCostsNoMoveAndEarnsNoSecondClimb) {
-    start(
-        "2  3 4\n"
-        "1  4 3\n"
-        "0c 1 1",
-        {.level = {{"charCheck", "5"}}});
-    makeMatchingMove();
-    settle();
-    EXPECT_EQ(gm().moves, 0) << "the climb was counted as a move";
-    // The line beneath it is cleared, and it falls back into the bottom row.
-    EXPECT_TRUE(at({0, 0}).holds<Zov_charpiece>()) << text();
+TEST_F(Climber, ItsClimbCostsNoMoveAndEarnsNoSecondClimb) {
+    struct Case {
+        const char* board;
+        int caught;
+    };
+    // The climb makes a line beneath the mouse, which falls back into the bottom row; or it sets off a pinwheel, whose
+    // wave catches the mouse and brings the next into the bottom row.
+    for (const auto& [board, caught] : {Case{"2  3 4\n"
+                                             "1  4 3\n"
+                                             "0c 1 1",
+                                             0},
+                                        Case{"? @  ?\n"
+                                             "? 0c ?",
+                                             1}}) {
+        SCOPED_TRACE(board);
+        start(board, {.level = {{"charCheck", "5"}}});
+        makeMatchingMove();
+        settle();
+        EXPECT_EQ(gm().moves, 0) << "the climb was counted as a move";
+        EXPECT_EQ(Board::wc().charsCollected, caught);
+        EXPECT_EQ(countOf<Zov_charpiece>(), 1);
+        bool isInBottomRow = false;
+        for (int x = 0; x < gm().boardWidth; ++x) isInBottomRow |= at({x, 0}).holds<Zov_charpiece>();
+        EXPECT_TRUE(isInBottomRow) << text();
+    }
 }
 
 TEST_F(Climber, LeavesThePlayersFreeSwitchAlone) {
