@@ -1,6 +1,5 @@
 #include "pieces/SpecialSix.h"
 
-#include "board/GameManager.h"
 #include "pieces/SpecialFive.h"
 #include "pieces/Sweeps.h"
 #include "platform/Log.h"
@@ -37,10 +36,9 @@ bool SpecialSix::powerMatched(Cell posA, Cell posB, bool execute, PieceDefinitio
     return true;
 }
 
-// The wave starts where the player dragged to. A six-line piece that was dragged onto has moved out of that cell,
-// and is spent where it now stands: it must not be caught by its own wave and send a second one.
+// The wave starts where the player dragged to. A six-line piece that the player dragged onto has been swapped out of
+// that cell into the wave's way: the wave sets it off, and it sends a second wave from where it stands.
 Routine SpecialSix::doPower6Merge(Cell from, Cell to) {
-    const PiecePtr six = gm().board[from].holds<SpecialSix>() ? gm().board[from].piece : gm().board[to].piece;
     co_await meet(from, to, /*both=*/false);
-    destroyInRings(to, wavePoints, six->master->arrayRef);
+    doPower6Match(to);
 }

@@ -78,13 +78,9 @@ void Sweep::across(Cell from) const {
 }
 
 void destroyInRings(Cell centre, int points) {
-    destroyInRings(centre, points, centre);
-}
-
-void destroyInRings(Cell centre, int points, Cell spent) {
     gm().audioScript->bombSoundFx.play();
     gm().animScript->doAnim(animType::BOMB, centre);
-    gm().destroyInTimeMarked(spent, 0, points);
+    gm().destroyInTimeMarked(centre, 0, points);
 
     // The centre's row and column lie in two quarters each, so their cells take two hits.
     const auto [x, y] = centre;

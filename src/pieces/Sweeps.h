@@ -29,7 +29,5 @@ struct Sweep {
     void across(Cell from) const;
 };
 
-/// The whole-board wave: the piece that sent it goes without firing, then the board empties in diamond rings around
-/// the centre. That piece stands at the centre unless a swap has just taken it to `spent`.
+/// The whole-board wave: the centre's piece goes without firing, then the board empties in diamond rings around it.
 void destroyInRings(Cell centre, int points);
-void destroyInRings(Cell centre, int points, Cell spent);

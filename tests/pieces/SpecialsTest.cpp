@@ -10,6 +10,7 @@
 #include "metagame/Extrapack_btns.h"
 #include "pieces/BombPiece.h"
 #include "pieces/SpecialFive.h"
+#include "pieces/SpecialSix.h"
 #include "platform/Random.h"
 #include "platform/scene/Pool.h"
 
@@ -186,11 +187,11 @@ const Merge merges[] = {
                                                                R"(2 1 2 3
                                                                   1 0 1 2
                                                                   2 1 2 3)"},
-    // The six-line piece is spent where the swap has taken it, and sends no second wave from there.
+    // The swap takes the six-line piece onto the wave's first ring, where the wave sets it off.
     {"AnythingOntoTheSixLinePiece", {{"0", "@"}}, R"(? ? ? ?
                                                      A B ? ?)", {0, 0}, {1, 0},
                                                   R"(2 1 2 3
-                                                     0 0 1 2)", hexagon},
+                                                     1 0 1 2)", hexagon},
 };
 // clang-format on
 
@@ -323,16 +324,22 @@ TEST_F(Specials, TheTwoColourMergeClearsASecondColour) {
     EXPECT_TRUE(shows(". x . . . . ."));
 }
 
-TEST_F(Specials, ASixLinePieceSpentInAMergeSendsOneWaveWhicheverWasDragged) {
+TEST_F(Specials, ASixLinePieceInAMergeSendsASecondWaveOnlyWhenItWasDraggedOnto) {
     const auto blasts = [] {
         return std::ranges::count_if(Scenes::activeObjects(),
                                      [](const SceneObject* object) { return object->name.starts_with("Blast"); });
     };
-    for (const auto& [from, to] : {std::pair{Cell{0, 0}, Cell{1, 0}}, std::pair{Cell{1, 0}, Cell{0, 0}}}) {
+    struct Case {
+        Cell from, to;
+        int waves;
+    };
+    // Dragged, it stands on the wave's centre and goes without firing. Dragged onto, it stands in the wave's way.
+    for (const auto& [from, to, waves] : {Case{{0, 0}, {1, 0}, 1}, Case{{1, 0}, {0, 0}, 2}}) {
         startHeld("? ? ?\n@ 0 ?");
         swipe(from, to);
         wait(0.5f);
-        EXPECT_EQ(blasts(), 1) << "dragged from " << from.x;
+        EXPECT_EQ(blasts(), waves) << "dragged from " << from.x;
+        EXPECT_EQ(countOf<SpecialSix>(), 0);
     }
 }
 
