@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "platform/Device.h"
+#include "platform/storage/Prefs.h"
+#include "support/PlatformTest.h"
 #include "support/Programs.h"
 
 namespace {
@@ -25,6 +30,27 @@ TEST(Playtest, NamesTheLineThatFailedAndWhy) {
         EXPECT_EQ(result.status, 1);
         EXPECT_THAT(result.output, HasSubstr(complaint));
     }
+}
+
+using PlaytestOnASave = PlatformTest;
+
+TEST_F(PlaytestOnASave, FailsOnAnErrorThatTheStoreLogsWhileItOpens) {
+    const std::string save = Device::dataFolder() + Prefs::fileName;
+    {
+        Prefs::open(save);
+        Prefs::setInt("GAMEKEY4COINS", 80);
+        Prefs::close();
+    }
+    // A save that the user who plays cannot read.
+    std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
+    std::filesystem::permissions(save, std::filesystem::perms(0600));
+    const std::string otherUser = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
+    if (runCommand(otherUser + "true").status != 0) GTEST_SKIP() << "cannot play as another user here";
+
+    const ProgramResult result = runCommand("echo 'wait 1' | " + otherUser + builtProgram("playtest") + " --data " +
+                                            Device::dataFolder() + " run -");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, HasSubstr("the game logged an error"));
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 Sandbox::Sandbox(const SandboxOptions& options) : ownFolder_(options.dataFolder.empty() ? makeTemporaryFolder() : "") {
+    // First, so that an error while the store opens fails the run too.
+    Log::setListener(Log::Level::Error, [this](Log::Level, const std::string& line) { errors_.push_back(line); });
     Device::setDataFolder(ownFolder_.empty() ? options.dataFolder : ownFolder_);
     Device::setAddressOpener([](const std::string& address) { Log::info("Would open {}", address); });
     if (ownFolder_.empty()) Prefs::open(Device::dataFolder() + Prefs::fileName);
-    Log::setListener(Log::Level::Error, [this](Log::Level, const std::string& line) { errors_.push_back(line); });
     Random::seed(options.seed);
     Screen::fitInto(options.windowSize.x, options.windowSize.y);
     clockShift = 0;
