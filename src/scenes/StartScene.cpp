@@ -2,6 +2,8 @@
 
 #include "board/DruskLevelParserXML.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Prefs.h"
+#include "scenes/kit/Mascot.h"
 #include "scenes/kit/Stage.h"
 #include "scenes/kit/Ui.h"
 #include "scenes/social/Social.h"
@@ -9,6 +11,8 @@
 #include "services/DontDestroy.h"
 #include "services/FadeImage.h"
 #include "services/ListenerClass.h"
+#include "services/MessageButton.h"
+#include "services/SaveNotice.h"
 #include "services/StoreManager.h"
 #include "services/Wait.h"
 
@@ -54,11 +58,35 @@ void addCoinNotice(SceneObject& root) {
     holder->add<CoinNotice>().note = note;
 }
 
+/// In front of everything, the cover included, since it may come up while the game starts.
+void addSaveNotice(SceneObject& root) {
+    const Ui holder = addOverlayObject(root, "SaveNotice", -3);
+    holder->add<DontDestroy>();
+    const Ui page = holder.group("SaveNoticePage");
+    page.backdrop("SaveNotice_Backdrop");
+    const Ui card = page.dialog("", {0, 40}, {880, 1000});
+    Mascot::posed(card, {0, 200}, 200, Mascot::Mood::Sad);
+    auto& notice = holder->add<SaveNotice>();
+    notice.page = page;
+    notice.card = card;
+    notice.heading = &card.label();
+    notice.message = &card.text("", {0, -130}, 48, 720).label();
+    auto& button = card.plainButton("SaveNotice_OK", "OK", {0, -370})->add<MessageButton>();
+    button.target = holder;
+    button.messages = {"Close"};
+}
+
 }  // namespace
 
 void buildStartScene(SceneObject& root) {
     Stage::addCamera(root, Ui::mapPixelsPerUnit);
     addWrappingPaper(Ui::onMap(root).group("Splash"));
+    // Another copy of the game has the data folder: this one says so, and touches nothing there.
+    if (Prefs::problem().trouble == Prefs::Trouble::InUse) {
+        addOverlayCamera(root);
+        addSaveNotice(root);
+        return;
+    }
 
     root.addChild("Listener").add<ListenerClass>();
     // The wallet comes before the level reader, which asks it where a newer level file would be.
@@ -69,6 +97,7 @@ void buildStartScene(SceneObject& root) {
     addOverlayCamera(root);
     addCover(root);
     addCoinNotice(root);
+    addSaveNotice(root);
 
     root.addChild("Wait").add<Wait>();
 }

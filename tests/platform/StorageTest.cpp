@@ -1,25 +1,152 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Xml.h"
+#include "playtest/Workers.h"
 #include "support/PlatformTest.h"
 
 namespace {
 
 using testing::ElementsAre;
+using Trouble = Prefs::Trouble;
+using Cause = Prefs::Cause;
 
 class PrefsTest : public PlatformTest {
 protected:
     const std::string path = Device::dataFolder() + Prefs::fileName;
 };
+
+/// What a file holds for that key, read past the store.
+std::optional<int> storedInt(const std::string& path, const std::string& key) {
+    Database file(path, Database::Access::Read);
+    Statement row = file.prepare("SELECT value FROM prefs WHERE key = ?");
+    if (!row.bind(key).step()) return std::nullopt;
+    return static_cast<int>(row.integer(0));
+}
+
+// Root may write anything, so root opens the store in the name of another user where files are to be out of bounds.
+// Anyone else is bound by the modes already.
+constexpr uid_t otherUser = 65534;
+
+void becomeOtherUser() {
+    if (getuid() == 0 && (setegid(otherUser) != 0 || seteuid(otherUser) != 0))
+        throw std::runtime_error("cannot become another user");
+}
+
+void becomeSelf() {
+    if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0)) throw std::runtime_error("cannot become root again");
+}
+
+void setModes(const std::string& folder, std::initializer_list<std::pair<const char*, mode_t>> modes) {
+    for (const auto& [file, mode] : modes) std::filesystem::permissions(folder + file, std::filesystem::perms(mode));
+}
+
+void remount(const std::string& folder, unsigned long flags) {
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | flags, nullptr) != 0)
+        throw std::runtime_error("cannot remount the folder");
+}
+
+void setFileSizeLimit(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot bound the size of files");
+}
+
+/// How a machine may keep a save from being written, in a process of its own; and how it may let it be again.
+struct Obstacle {
+    const char* name;
+    std::function<void(const std::string& folder)> raise;
+    std::function<void(const std::string& folder)> lower;
+};
+
+const Obstacle readOnlyDisk{"a disk that cannot be written",
+                            [](const std::string& folder) {
+                                // In a mount namespace of this process's own, so that nothing outside it sees the
+                                // folder change.
+                                if (unshare(CLONE_NEWNS) != 0 ||
+                                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                                    mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                                    throw std::runtime_error("this machine lets no test mount a folder");
+                                remount(folder, MS_RDONLY);
+                            },
+                            [](const std::string& folder) { remount(folder, 0); }};
+
+const Obstacle othersFolder{"a folder and a save of another user",
+                            [](const std::string& folder) {
+                                setModes(folder, {{"", 0755}, {Prefs::fileName, 0644}});
+                                becomeOtherUser();
+                            },
+                            [](const std::string& folder) {
+                                becomeSelf();
+                                setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
+                                becomeOtherUser();
+                            }};
+
+const Obstacle othersLog{"a log and an index of another user",
+                         [](const std::string& folder) {
+                             setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
+                             setModes(folder + Prefs::fileName, {{"-wal", 0644}, {"-shm", 0644}});
+                             becomeOtherUser();
+                         },
+                         [](const std::string& folder) {
+                             becomeSelf();
+                             setModes(folder + Prefs::fileName, {{"-wal", 0666}, {"-shm", 0666}});
+                             becomeOtherUser();
+                         }};
+
+const Obstacle fullDisk{"a full disk",
+                        [](const std::string&) {
+                            std::signal(SIGXFSZ, SIG_IGN);
+                            setFileSizeLimit(1);
+                        },
+                        [](const std::string&) { setFileSizeLimit(RLIM_INFINITY); }};
+
+const Obstacle unreadable{"a save that this user may not read",
+                          [](const std::string& folder) {
+                              setModes(folder, {{"", 0755}, {Prefs::fileName, 0600}});
+                              becomeOtherUser();
+                          },
+                          {}};
+
+const Obstacle closedFolder{"a folder that this user may not look into",
+                            [](const std::string& folder) {
+                                setModes(folder, {{"", 0700}});
+                                becomeOtherUser();
+                            },
+                            [](const std::string& folder) {
+                                becomeSelf();
+                                setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
+                                becomeOtherUser();
+                            }};
+
+/// A store with stars, left as a killed game leaves it when `killed`: with its log beside it.
+void makeSave(const std::string& path, bool killed) {
+    const auto play = [&](int) {
+        Prefs::open(path);
+        Prefs::setInt("stars", 3);
+        Prefs::commit();
+        if (killed) std::raise(SIGKILL);
+        Prefs::close();
+        return std::string();
+    };
+    runInProcesses(1, play, [](int, const auto&) {});
+}
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesThroughARestart) {
     Prefs::open(path);
@@ -88,12 +215,145 @@ TEST_F(PrefsTest, AHeaderThatForbidsWritingCostsNeitherOldValuesNorNewOnes) {
     EXPECT_TRUE(Files::exists(path + ".damaged-2"));
 }
 
-TEST_F(PrefsTest, AnUnwritableFolderGivesOneErrorAndValuesThatStillWork) {
+TEST_F(PrefsTest, AFolderThatCannotBeMadeGivesOneWarningAndValuesThatStillWork) {
     Prefs::open("/dev/null/prefs.db");
-    EXPECT_TRUE(takeError("Cannot save"));
+    EXPECT_EQ(Prefs::newProblem(), (Prefs::Problem{Trouble::CannotWrite, Cause::Unknown}));
     Prefs::setInt("coins", 50);
-    step(3);
+    step(200);
     EXPECT_EQ(Prefs::getInt("coins"), 50);
+    EXPECT_FALSE(Prefs::newProblem()) << "told twice";
+    EXPECT_TRUE(wasLogged("Cannot save"));
+}
+
+TEST_F(PrefsTest, ASaveThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
+    const std::string folder = Device::dataFolder() + "/saves", save = folder + Prefs::fileName;
+    const struct {
+        const Obstacle& obstacle;
+        bool killed;
+        Prefs::Problem problem;
+    } cases[] = {{readOnlyDisk, false, {Trouble::CannotWrite, Cause::ReadOnlyDisk}},
+                 {readOnlyDisk, true, {Trouble::CannotWrite, Cause::ReadOnlyDisk}},
+                 {othersFolder, false, {Trouble::CannotWrite, Cause::NotAllowed}},
+                 {othersLog, true, {Trouble::CannotWrite, Cause::NotAllowed}},
+                 {fullDisk, false, {Trouble::CannotWrite, Cause::DiskFull}},
+                 {unreadable, false, {Trouble::CannotRead, Cause::NotAllowed}},
+                 {closedFolder, false, {Trouble::CannotRead, Cause::NotAllowed}}};
+    std::vector<std::string> unmade;
+    for (const auto& [obstacle, killed, problem] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", obstacle.name, killed ? ", after a kill" : ""));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
+        makeSave(save, killed);
+        const std::string before = Files::read(save).value_or("");
+
+        const auto play = [&](int) {
+            try {
+                obstacle.raise(folder);
+            } catch (const std::runtime_error&) {
+                return std::string("cannot be made");
+            }
+            Prefs::open(save);
+            const Prefs::Problem met = Prefs::problem();
+            const int stars = Prefs::getInt("stars");
+            Prefs::setInt("coins", 7);
+            step(3);
+            if (obstacle.lower) obstacle.lower(folder);
+            step(61);
+            const bool saved = obstacle.lower && storedInt(save, "coins") == 7;
+            return fmt::format("{} {} {} {}", static_cast<int>(met.trouble), static_cast<int>(met.cause), stars, saved);
+        };
+        std::optional<std::string> answer;
+        runInProcesses(1, play, [&](int, const auto& given) { answer = given; });
+        if (answer == "cannot be made") {
+            unmade.push_back(obstacle.name);
+            continue;
+        }
+        const bool canRead = problem.trouble == Trouble::CannotWrite;
+        EXPECT_EQ(*answer, fmt::format("{} {} {} {}", static_cast<int>(problem.trouble),
+                                       static_cast<int>(problem.cause), canRead ? 3 : 0, canRead));
+        if (!canRead) {
+            EXPECT_EQ(Files::read(save), before) << "written over";
+        }
+    }
+    std::filesystem::remove_all(folder);
+    if (!unmade.empty()) GTEST_SKIP() << "this machine cannot make " << fmt::format("{}", fmt::join(unmade, ", "));
+}
+
+TEST_F(PrefsTest, ASaveThatCannotBeSetAsideOrHasAnotherShapeIsLeftAsItIs) {
+    const std::string folder = Device::dataFolder() + "/saves", save = folder + Prefs::fileName;
+    const auto spoilHeader = [&] {
+        std::string bytes = Files::read(save).value_or("");
+        bytes.at(18) = 66;
+        return bytes;
+    };
+    const auto renameColumn = [&] {
+        Database(save).execute("ALTER TABLE prefs RENAME COLUMN value TO worth");
+        return Files::read(save).value_or("");
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> spoil;
+        bool inOthersFolder;
+        Trouble trouble;
+        int stars;
+    } cases[] = {{"rubbish", [] { return std::string(5000, 'x'); }, true, Trouble::DamagedInPlace, 0},
+                 {"a header that forbids writing", spoilHeader, true, Trouble::DamagedInPlace, 3},
+                 {"a renamed column", renameColumn, false, Trouble::OtherShape, 0}};
+    for (const auto& [name, spoil, inOthersFolder, trouble, stars] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
+        makeSave(save, false);
+        const std::string spoilt = spoil();
+        ASSERT_TRUE(Files::replace(save, spoilt));
+
+        const auto play = [&](int) {
+            if (inOthersFolder) othersFolder.raise(folder);
+            Prefs::open(save);
+            const auto [met, cause] = Prefs::problem();
+            const int read = Prefs::getInt("stars");
+            Prefs::setInt("coins", 7);
+            step(120);
+            Prefs::close();
+            return fmt::format("{} {}", static_cast<int>(met), read);
+        };
+        std::optional<std::string> answer;
+        runInProcesses(1, play, [&](int, const auto& given) { answer = given; });
+        EXPECT_EQ(answer, fmt::format("{} {}", static_cast<int>(trouble), stars));
+        EXPECT_EQ(Files::read(save), spoilt) << "written over";
+        EXPECT_FALSE(Files::exists(save + ".damaged-1"));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        Prefs::open(path);
+        Prefs::setInt("coins", 60);
+        Prefs::commit();
+        if (write(ready[1], "!", 1) == 1) pause();
+        _exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+    Prefs::open(path);
+    EXPECT_EQ(Prefs::newProblem(), (Prefs::Problem{Trouble::InUse, Cause::Unknown}));
+    EXPECT_FALSE(Prefs::has("coins"));
+    Prefs::setInt("coins", 10);
+    step(120);
+    Prefs::close();
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    Prefs::open(path);
+    EXPECT_EQ(Prefs::problem(), Prefs::Problem{});
+    EXPECT_EQ(Prefs::getInt("coins"), 60);
 }
 
 TEST_F(PrefsTest, AKillLeavesWholeFramesOnly) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
+#include <nlohmann/json.hpp>
 
 #include "platform/Device.h"
 #include "platform/storage/Prefs.h"
@@ -51,6 +53,39 @@ TEST_F(PlaytestOnASave, FailsOnAnErrorThatTheStoreLogsWhileItOpens) {
                                             Device::dataFolder() + " run -");
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, HasSubstr("the game logged an error"));
+}
+
+TEST_F(PlaytestOnASave, TwoCopiesStartedTogetherLoseNothingThatEitherDid) {
+    const std::string scripts[] = {"tap Menu_Play\ntap Level1\ntap TR_Play\nbot\nuntil LC_Next\nstate",
+                                   "tap Menu_Play\ntap SpinWheelBtn\nuntil SpinBtn\ntap SpinBtn\nwait 8\n"
+                                   "tap Spin_Close\nstate"};
+    const std::string folder = Device::dataFolder() + "/saves";
+    for (int round = 0; round < 3; ++round) {
+        std::filesystem::remove_all(folder);
+        std::vector<std::future<ProgramResult>> copies;
+        for (const std::string& script : scripts)
+            copies.push_back(std::async(std::launch::async, runPlaytest, "--data " + folder, script));
+        std::vector<ProgramResult> results;
+        for (auto& copy : copies) results.push_back(copy.get());
+
+        Prefs::open(folder + Prefs::fileName);
+        int finished = 0;
+        for (const ProgramResult& result : results) {
+            if (result.status != 0) {
+                EXPECT_THAT(result.output, HasSubstr("Another copy of the game has"));
+                continue;
+            }
+            ++finished;
+            const std::string state = result.output.substr(result.output.rfind("\n{") + 1);
+            for (const auto& [key, value] : nlohmann::json::parse(state)["prefs"].items()) {
+                const nlohmann::json saved = value.is_number() ? nlohmann::json(Prefs::getInt(key, -1))
+                                                               : nlohmann::json(Prefs::getString(key, "absent"));
+                EXPECT_EQ(saved, value) << key << " in round " << round;
+            }
+        }
+        EXPECT_GE(finished, 1);
+        Prefs::close();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/Offscreen.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Player.h"
 #include "support/PlatformTest.h"
@@ -27,8 +28,12 @@ constexpr int margin = (displayHeight - Screen::referenceHeight) / 2;
 
 class SlowWindow : public PlatformTest {
 protected:
-    void playToAFirstMatch() {
+    /// `notice` first closes the notice that the game opens with.
+    void playToAFirstMatch(bool notice = false) {
         startGame();
+        if (notice) {
+            ASSERT_TRUE(press("SaveNotice_OK"));
+        }
         for (const char* button : {"Menu_Play", "Level1", "TR_Play", "Help_Continue"})
             ASSERT_TRUE(press(button)) << button;
 
@@ -121,10 +126,11 @@ TEST_F(SlowWindow, PlaysFromTheMenuToAFirstMatchWithoutASoundDevice) {
     EXPECT_TRUE(Files::exists(Device::dataFolder() + "/crumbleton/prefs.db"));
 }
 
-TEST_F(SlowWindow, PlaysWithSoundAndOneErrorWhenNothingCanBeSaved) {
+TEST_F(SlowWindow, PlaysWithSoundAndOneWarningAndNoticeWhenNothingCanBeSaved) {
     BackgroundProgram game(gameCommand("SDL_AUDIODRIVER=dummy XDG_DATA_HOME=/dev/null"));
-    playToAFirstMatch();
-    EXPECT_THAT(game.stop().output, testing::MatchesRegex("error: Cannot save[^\n]*\n"));
+    Prefs::open("/dev/null/crumbleton/prefs.db");  // so that the twin shows the same notice
+    playToAFirstMatch(/*notice=*/true);
+    EXPECT_THAT(game.stop().output, testing::MatchesRegex("warning: Cannot save[^\n]*\n"));
 }
 
 TEST(NoDisplay, EndsWithOneClearLine) {

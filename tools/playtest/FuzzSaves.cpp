@@ -94,8 +94,15 @@ int fuzzStore(FuzzRound round) {
         Prefs::open(path);
         Prefs::setInt("number", copy);
         const auto saved = Prefs::all();
+        const Prefs::Problem problem = Prefs::problem();
         Prefs::open(path);
         round.sandbox.checkLog();
+        // Damage that reads like a table of another version's is left as it is, and nothing is saved over it.
+        if (problem.trouble != Prefs::Trouble::None) {
+            if (Prefs::problem() != problem || Files::exists(path + ".damaged-1"))
+                throw PlaytestFailure("a store that is left as it is does not stay so");
+            continue;
+        }
         if (Prefs::all() != saved) throw PlaytestFailure("a store that has been damaged does not keep what is saved");
     }
     visitOnSpoiltSave(round);

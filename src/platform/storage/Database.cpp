@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 namespace {
 
 constexpr int longestLockWaitMs = 500;
@@ -13,11 +17,32 @@ sqlite3_stmt* statement(const std::unique_ptr<void, void (*)(void*)>& handle) {
     return static_cast<sqlite3_stmt*>(handle.get());
 }
 
-int checked(int status) {
+int checked(int status, sqlite3* connection) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-    // Our SQL is fixed, so an error in it means that the file holds tables of another shape.
-    const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errstr(status), damaged);
+    using Fault = DatabaseError::Fault;
+    // Our SQL is fixed, so an error in it means that the file holds tables of another shape: sound, and maybe a later
+    // version's, so no damage.
+    const Fault fault = status == SQLITE_CORRUPT || status == SQLITE_NOTADB ? Fault::Damaged
+                        : status == SQLITE_ERROR                            ? Fault::OtherShape
+                                                                            : Fault::Access;
+    const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(status);
+    throw DatabaseError(message, fault, connection ? sqlite3_system_errno(connection) : 0);
+}
+
+int checked(int status, sqlite3_stmt* statement) {
+    return checked(status, sqlite3_db_handle(statement));
+}
+
+// The path as an SQLite URI, which reads "%", "?" and "#" as its own.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file://";
+    for (const char character : std::filesystem::absolute(path).string()) {
+        if (character == '%' || character == '?' || character == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(character));
+        else
+            uri += character;
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -26,7 +51,7 @@ Statement::Statement(void* handle)
     : handle_(handle, [](void* done) { sqlite3_finalize(static_cast<sqlite3_stmt*>(done)); }) {}
 
 bool Statement::step() {
-    return checked(sqlite3_step(statement(handle_))) == SQLITE_ROW;
+    return checked(sqlite3_step(statement(handle_)), statement(handle_)) == SQLITE_ROW;
 }
 
 bool Statement::isInteger(int column) const {
@@ -47,32 +72,40 @@ void Statement::restart() {
 }
 
 void Statement::bindOne(int index, std::int64_t value) {
-    checked(sqlite3_bind_int64(statement(handle_), index, value));
+    checked(sqlite3_bind_int64(statement(handle_), index, value), statement(handle_));
 }
 
 void Statement::bindOne(int index, std::string_view value) {
     checked(sqlite3_bind_text64(statement(handle_), index, value.empty() ? "" : value.data(), value.size(),
-                                SQLITE_TRANSIENT, SQLITE_UTF8));
+                                SQLITE_TRANSIENT, SQLITE_UTF8),
+            statement(handle_));
 }
 
-Database::Database(const std::string& path)
+Database::Database(const std::string& path, Access access)
     : handle_(nullptr, [](void* done) { sqlite3_close_v2(static_cast<sqlite3*>(done)); }) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
+    const int status = access == Access::Write  ? sqlite3_open(path.c_str(), &opened)
+                       : access == Access::Read ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr)
+                                                : sqlite3_open_v2(uriOf(path).c_str(), &opened,
+                                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     handle_.reset(opened);
-    checked(status);
+    checked(status, opened);
     sqlite3_busy_timeout(opened, longestLockWaitMs);
     // With a write-ahead log a commit is whole without waiting for the disk, so saving does not cost a frame.
-    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (access == Access::Write) execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+bool Database::isReadOnly() const {
+    return sqlite3_db_readonly(connection(handle_), "main") == 1;
 }
 
 void Database::execute(const char* sql) {
-    checked(sqlite3_exec(connection(handle_), sql, nullptr, nullptr, nullptr));
+    checked(sqlite3_exec(connection(handle_), sql, nullptr, nullptr, nullptr), connection(handle_));
 }
 
 Statement Database::prepare(const char* sql) {
     sqlite3_stmt* prepared = nullptr;
-    checked(sqlite3_prepare_v2(connection(handle_), sql, -1, &prepared, nullptr));
+    checked(sqlite3_prepare_v2(connection(handle_), sql, -1, &prepared, nullptr), connection(handle_));
     return Statement(prepared);
 }
 

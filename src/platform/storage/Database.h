@@ -8,10 +8,21 @@
 
 class DatabaseError final : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), isDamaged(damaged) {}
+    enum class Fault {
+        /// The file's contents are broken.
+        Damaged,
+        /// The file is sound, but its tables are not of the shape that the statements were written for.
+        OtherShape,
+        /// The disk, the permissions or another user of the file: the file itself may well be sound.
+        Access,
+    };
 
-    /// The file's contents are at fault, as opposed to the disk, the permissions or another user of the file.
-    bool isDamaged;
+    DatabaseError(const std::string& message, Fault fault, int systemError = 0)
+        : std::runtime_error(message), fault(fault), systemError(systemError) {}
+
+    Fault fault;
+    /// The `errno` of the system call that failed, or 0.
+    int systemError;
 };
 
 /// One SQL statement. Values are always bound, never pasted into its text.
@@ -43,10 +54,22 @@ private:
     std::unique_ptr<void, void (*)(void*)> handle_;
 };
 
-/// A database file, created when missing; ":memory:" names one that is never saved. Failures throw `DatabaseError`.
+/// A database file; ":memory:" names one that is never saved. Failures throw `DatabaseError`.
 class Database final {
 public:
-    explicit Database(const std::string& path);
+    enum class Access {
+        /// Created when missing, and kept in write-ahead-log mode.
+        Write,
+        /// Reads what its log beside it holds too, which needs that log, or a folder in which to make one.
+        Read,
+        /// Reads the file alone, as a file that nothing changes: for a folder that cannot be written.
+        ReadFileAlone,
+    };
+
+    explicit Database(const std::string& path, Access access = Access::Write);
+
+    /// Whether SQLite found the file closed to writing and opened it for reading only, as it does without a word.
+    bool isReadOnly() const;
 
     void execute(const char* sql);
     Statement prepare(const char* sql);

@@ -1,6 +1,14 @@
 #include "platform/storage/Prefs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -10,11 +18,55 @@
 
 namespace {
 
+using Fault = DatabaseError::Fault;
+using Prefs::Cause;
+using Prefs::Trouble;
+
+/// Between tries at a store that cannot be written: opening it costs more than a frame should spend each time.
+constexpr int framesBetweenTries = 60;
+
 std::map<std::string, Prefs::Value> values;
 std::set<std::string> unsavedKeys;
 std::optional<Database> database;
 std::string databasePath;
-bool failureReported = false;
+Prefs::Problem current;  // the trouble now
+bool isProblemNew = false;
+int framesToNextTry = 0;
+
+/// The data folder, held with `flock` for as long as the store is open, so that a second copy of the game finds it
+/// taken. The folder itself is held, rather than a file in it: that needs nothing written, so it works where nothing
+/// can be; it is the same folder after a damaged save has been set aside; and it also keeps the other files there,
+/// such as the accounts, to one copy. The kernel lets go of it when a copy ends in any way, so none is left behind.
+class FolderHold final {
+public:
+    enum class Outcome { Held, HeldElsewhere, NotHeld };
+
+    Outcome take(const std::string& folder) {
+        release();
+        // Closed on exec, so that a browser that the game opens does not keep the folder after the game.
+        descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0) return Outcome::NotHeld;  // there is nothing there to read or write either
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return Outcome::Held;
+        const int error = errno;
+        release();
+        if (error == EWOULDBLOCK) return Outcome::HeldElsewhere;
+        Log::warn("Cannot hold {} ({}), so a second copy of the game there would go unnoticed", folder,
+                  std::strerror(error));
+        return Outcome::NotHeld;
+    }
+
+    void release() {
+        if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+    }
+
+private:
+    int descriptor_ = -1;
+} folderHold;
+
+std::string folderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
 
 template <class T>
 T get(const std::string& key, const T& whenAbsent) {
@@ -29,23 +81,140 @@ void set(const std::string& key, Prefs::Value value) {
     unsavedKeys.insert(key);
 }
 
-void load() {
+// What the system says, or else what the folder and the files show.
+Cause causeOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return Cause::DiskFull;
+        case EROFS: return Cause::ReadOnlyDisk;
+        case EACCES:
+        case EPERM: return Cause::NotAllowed;
+        default: break;
+    }
+    const std::string folder = folderOf(databasePath);
+    if (struct statvfs disk{}; statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return Cause::ReadOnlyDisk;
+        if (disk.f_bavail == 0) return Cause::DiskFull;
+    }
+    for (const std::string& path : {folder, databasePath, databasePath + "-wal", databasePath + "-shm"})
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM || errno == EROFS))
+            return causeOf(errno);
+    return Cause::Unknown;
+}
+
+constexpr const char* describe(Cause cause) {
+    switch (cause) {
+        case Cause::DiskFull: return "the disk is full";
+        case Cause::ReadOnlyDisk: return "the disk is read-only";
+        case Cause::NotAllowed: return "this user may not write there";
+        case Cause::Unknown: break;
+    }
+    return "it cannot be written";
+}
+
+/// Warns, once for each trouble that follows a time without it.
+void meet(Trouble trouble, Cause cause, const std::string& detail) {
+    if (current.trouble == trouble) return;
+    current = {trouble, cause};
+    isProblemNew = true;
+    const std::string& path = databasePath;
+    switch (trouble) {
+        case Trouble::None: return;
+        case Trouble::InUse:
+            return Log::warn("Another copy of the game has {} open, so this one leaves it alone", folderOf(path));
+        case Trouble::CannotWrite:
+            return Log::warn("Cannot save to {} ({}: {}): progress made now is lost unless saving works again", path,
+                             describe(cause), detail);
+        case Trouble::CannotRead:
+            // An error: a save that may well be sound is there, and the player is shown a fresh game.
+            return Log::error("Cannot read {} ({}), and will not write over it: progress made now will be lost", path,
+                              detail);
+        case Trouble::DamagedInPlace:
+            return Log::warn(
+                "The saved game {} is damaged and cannot be set aside ({}), so it is left as it is and "
+                "progress made now will be lost",
+                path, detail);
+        case Trouble::OtherShape:
+            return Log::warn(
+                "The saved game {} holds a table of another shape ({}), so it is left as it is and "
+                "progress made now will be lost",
+                path, detail);
+    }
+}
+
+void meet(Trouble trouble, const DatabaseError& error) {
+    meet(trouble, causeOf(error.systemError), error.what());
+}
+
+/// Reads every value of the file. Only a store that may be written gets its table made when it has none.
+void load(Database& store, bool mayCreate) {
     values.clear();
-    database.emplace(databasePath);
-    database->execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
-    if (Statement check = database->prepare("PRAGMA integrity_check"); !check.step() || check.text(0) != "ok")
-        throw DatabaseError("it fails its integrity check", /*damaged=*/true);
-    for (Statement rows = database->prepare("SELECT key, value FROM prefs"); rows.step();)
+    if (mayCreate) {
+        store.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+        // So that the player learns at once, rather than at the first commit, that nothing can be kept.
+        store.execute("BEGIN IMMEDIATE; COMMIT");
+        if (store.isReadOnly()) throw DatabaseError("the file can only be read", Fault::Access);
+    } else if (Statement tables = store.prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'"); !tables.step()) {
+        return;  // as a store does before its first write
+    }
+    if (Statement check = store.prepare("PRAGMA integrity_check"); !check.step() || check.text(0) != "ok")
+        throw DatabaseError("it fails its integrity check", Fault::Damaged);
+    for (Statement rows = store.prepare("SELECT key, value FROM prefs"); rows.step();)
         values[rows.text(0)] = rows.isInteger(1) ? Prefs::Value(static_cast<int>(rows.integer(1))) : rows.text(1);
 }
 
-void setDamagedFileAside() {
+/// Reads the file without writing to it. Without a log of its own it can be read as a file that nothing changes,
+/// which needs nothing written; with one, that would leave out the latest frames.
+void readWithoutWriting() {
+    // A save that may be there unseen must never be written over, so only one that is surely absent counts as none.
+    std::error_code unseen;
+    if (std::filesystem::status(databasePath, unseen).type() == std::filesystem::file_type::not_found) return;
+    if (unseen) throw DatabaseError(unseen.message(), Fault::Access, unseen.value());
+    try {
+        Database store(databasePath, Database::Access::Read);
+        load(store, /*mayCreate=*/false);
+    } catch (const DatabaseError& error) {
+        if (error.fault != Fault::Access || !Files::read(databasePath + "-wal").value_or("").empty()) throw;
+        Database store(databasePath, Database::Access::ReadFileAlone);
+        load(store, /*mayCreate=*/false);
+    }
+}
+
+/// Loads the file, through a connection that can write to it when there can be one. Answers why writing failed.
+std::optional<DatabaseError> read() {
+    try {
+        database.emplace(databasePath);
+        load(*database, /*mayCreate=*/true);
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        database.reset();
+        if (error.fault != Fault::Access) throw;
+        readWithoutWriting();
+        return error;
+    }
+}
+
+/// Renames the file and the log beside it, all or none. Answers the system's error when they cannot be moved.
+std::optional<int> setDamagedFileAside() {
     database.reset();
     std::string aside;
     for (int number = 1; aside.empty() || Files::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", databasePath, number);
-    for (const char* part : {"", "-wal", "-shm"}) std::rename((databasePath + part).c_str(), (aside + part).c_str());
+    std::vector<std::string> moved;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        if (!Files::exists(databasePath + part)) continue;
+        if (std::rename((databasePath + part).c_str(), (aside + part).c_str()) != 0) {
+            const int error = errno;
+            // A log left behind would be read into the new store.
+            for (const std::string& back : moved) std::rename((aside + back).c_str(), (databasePath + back).c_str());
+            return error;
+        }
+        moved.emplace_back(part);
+    }
     Log::warn("The saved game is damaged and has been kept as {}", aside);
+    return std::nullopt;
 }
 
 // SQLite takes a header with an unknown "write version" for that of a newer format, which it reads but will not write.
@@ -56,17 +225,45 @@ bool hasReadOnlyHeader() {
     return bytes.size() > writeVersionOffset && static_cast<unsigned char>(bytes[writeVersionOffset]) > newestVersion;
 }
 
-void moveValuesToNewFile() {
-    const auto readable = values;
-    setDamagedFileAside();
-    load();
+void meetDamageInPlace(int systemError) {
+    meet(Trouble::DamagedInPlace, causeOf(systemError), std::strerror(systemError));
+}
+
+/// After a damaged file has been set aside, a new one, with what could still be read of the old one.
+void beginNewFile(const std::map<std::string, Prefs::Value>& readable) {
+    try {
+        database.emplace(databasePath);
+        load(*database, /*mayCreate=*/true);
+    } catch (const DatabaseError& error) {
+        database.reset();
+        meet(Trouble::CannotWrite, error);
+    }
     for (const auto& [key, value] : readable) set(key, value);
     Prefs::commit();
 }
 
-void reportFailure(const DatabaseError& error) {
-    if (!std::exchange(failureReported, true))
-        Log::error("Cannot save to {} ({}): progress will be lost when the game is closed", databasePath, error.what());
+void openStore() {
+    const bool isReadOnly = hasReadOnlyHeader();
+    try {
+        const std::optional<DatabaseError> writing = read();
+        if (isReadOnly) {
+            const auto readable = values;
+            if (const auto failure = setDamagedFileAside()) return meetDamageInPlace(*failure);
+            return beginNewFile(readable);
+        }
+        if (writing) meet(Trouble::CannotWrite, *writing);
+    } catch (const DatabaseError& error) {
+        database.reset();
+        values.clear();
+        if (error.fault == Fault::OtherShape) return meet(Trouble::OtherShape, error);
+        if (error.fault == Fault::Access && !isReadOnly) return meet(Trouble::CannotRead, error);
+        if (const auto failure = setDamagedFileAside()) return meetDamageInPlace(*failure);
+        beginNewFile({});
+    }
+}
+
+bool mayWrite() {
+    return current.trouble == Trouble::None || current.trouble == Trouble::CannotWrite;
 }
 
 void saveUnsavedKeys() {
@@ -116,37 +313,48 @@ const std::map<std::string, Prefs::Value>& Prefs::all() {
 void Prefs::open(const std::string& path) {
     close();
     databasePath = path;
-    try {
-        const bool isReadOnly = hasReadOnlyHeader();
-        try {
-            load();
-            if (isReadOnly) moveValuesToNewFile();
-        } catch (const DatabaseError& error) {
-            if (!error.isDamaged && !isReadOnly) throw;
-            setDamagedFileAside();
-            load();
-        }
-    } catch (const DatabaseError& error) {
-        database.reset();
-        reportFailure(error);
-    }
+    if (folderHold.take(folderOf(path)) == FolderHold::Outcome::HeldElsewhere)
+        return meet(Trouble::InUse, Cause::Unknown, "");
+    openStore();
 }
 
 void Prefs::commit() {
-    if (unsavedKeys.empty()) return;
+    if (unsavedKeys.empty() || databasePath.empty() || !mayWrite()) return;
     try {
-        if (database) database->transaction(saveUnsavedKeys);
+        if (!database) {
+            if (framesToNextTry-- > 0) return;
+            framesToNextTry = framesBetweenTries;
+            database.emplace(databasePath);
+            database->execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+        }
+        database->transaction(saveUnsavedKeys);
         unsavedKeys.clear();
+        if (std::exchange(current, {}).trouble != Trouble::None) Log::info("Saving to {} again", databasePath);
     } catch (const DatabaseError& error) {
-        // The keys stay unsaved: were a later frame saved without them, the file would hold half a purchase.
-        reportFailure(error);
+        // The keys stay unsaved: were a later frame saved without them, the file would hold half a purchase. The
+        // connection goes too, since one that found the file read-only keeps to that.
+        database.reset();
+        meet(Trouble::CannotWrite, error);
     }
 }
 
 void Prefs::close() {
+    framesToNextTry = 0;
     commit();
     database.reset();
+    databasePath.clear();
     values.clear();
     unsavedKeys.clear();
-    failureReported = false;
+    current = {};
+    isProblemNew = false;
+    folderHold.release();
+}
+
+Prefs::Problem Prefs::problem() {
+    return current;
+}
+
+std::optional<Prefs::Problem> Prefs::newProblem() {
+    if (!std::exchange(isProblemNew, false)) return std::nullopt;
+    return current;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,12 +33,45 @@ void setIntArray(const std::string& key, const std::vector<int>& values);
 
 const std::map<std::string, Value>& all();
 
-/// Loads the store in that file and saves to it from now on. A damaged file is set aside under another name. When
-/// nothing can be written there, one error is logged and the values live in memory, as they do before any `open`.
+/// What keeps the progress made now from being kept.
+enum class Trouble {
+    None,
+    /// Another copy of the game has the folder. Nothing was read, and nothing is written.
+    InUse,
+    /// The save was read, or there was none, but cannot be written. The store tries again about once a second, and
+    /// then saves all that is unsaved.
+    CannotWrite,
+    /// There is a save, but it cannot be read. It is never written over.
+    CannotRead,
+    /// The save is damaged and could not be set aside. It is never written over.
+    DamagedInPlace,
+    /// The save's table has another shape, as another version of the game may leave it. It is never written over.
+    OtherShape,
+};
+
+/// Why the store cannot write, as far as the system tells.
+enum class Cause { Unknown, DiskFull, ReadOnlyDisk, NotAllowed };
+
+struct Problem {
+    Trouble trouble = Trouble::None;
+    Cause cause = Cause::Unknown;
+    bool operator==(const Problem&) const = default;
+};
+
+/// Takes the folder of that file for this copy of the game, for as long as the store is open, and loads the store in
+/// it, to save to it from now on. A damaged file is set aside under another name. A file that can be read but not
+/// written is read; its values, and those set since, live in memory until it can be written. Each trouble gives a
+/// warning in the log; before any `open` the values live in memory, without trouble.
 void open(const std::string& path);
 /// Saves the writes since the last commit as one transaction. The main loop does this after every frame.
 void commit();
-/// Commits, lets go of the file and forgets every value.
+/// Commits, lets go of the file and of its folder, and forgets every value.
 void close();
+
+/// The trouble of the store now.
+Problem problem();
+/// A trouble that has begun since the last call, for the notice that tells the player. Once, then nothing until
+/// saving has worked again and failed again.
+std::optional<Problem> newProblem();
 
 }  // namespace Prefs
