@@ -64,14 +64,14 @@ void addSaveNotice(SceneObject& root) {
     holder->add<DontDestroy>();
     const Ui page = holder.group("SaveNoticePage");
     page.backdrop("SaveNotice_Backdrop");
-    const Ui card = page.dialog("", {0, 40}, {880, 1000});
-    Mascot::posed(card, {0, 200}, 200, Mascot::Mood::Sad);
+    const Ui card = page.dialog("", {0, 40}, {880, 900});
+    Mascot::posed(card, {0, 170}, 200, Mascot::Mood::Sad);
     auto& notice = holder->add<SaveNotice>();
     notice.page = page;
     notice.card = card;
     notice.heading = &card.label();
-    notice.message = &card.text("", {0, -130}, 48, 720).label();
-    auto& button = card.plainButton("SaveNotice_OK", "OK", {0, -370})->add<MessageButton>();
+    notice.message = &card.text("", {0, -110}, 48, 720).label();
+    auto& button = card.plainButton("SaveNotice_OK", "OK", {0, -320})->add<MessageButton>();
     button.target = holder;
     button.messages = {"Close"};
 }

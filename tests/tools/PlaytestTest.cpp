@@ -76,8 +76,8 @@ TEST_F(PlaytestOnASave, TwoCopiesStartedTogetherLoseNothingThatEitherDid) {
                 continue;
             }
             ++finished;
-            const std::string state = result.output.substr(result.output.rfind("\n{") + 1);
-            for (const auto& [key, value] : nlohmann::json::parse(state)["prefs"].items()) {
+            const auto state = nlohmann::json::parse(result.output.substr(result.output.rfind("\n{") + 1));
+            for (const auto& [key, value] : state.at("prefs").items()) {
                 const nlohmann::json saved = value.is_number() ? nlohmann::json(Prefs::getInt(key, -1))
                                                                : nlohmann::json(Prefs::getString(key, "absent"));
                 EXPECT_EQ(saved, value) << key << " in round " << round;
