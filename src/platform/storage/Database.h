@@ -60,7 +60,7 @@ public:
     enum class Access {
         /// Created when missing, and kept in write-ahead-log mode.
         Write,
-        /// Reads what its log beside it holds too, which needs that log, or a folder in which to make one.
+        /// Reads what the log beside it holds too, which needs the log and its index, or a folder to make them in.
         Read,
         /// Reads the file alone, as a file that nothing changes: for a folder that cannot be written.
         ReadFileAlone,

@@ -60,8 +60,9 @@ struct Problem {
 
 /// Takes the folder of that file for this copy of the game, for as long as the store is open, and loads the store in
 /// it, to save to it from now on. A damaged file is set aside under another name. A file that can be read but not
-/// written is read; its values, and those set since, live in memory until it can be written. Each trouble gives a
-/// warning in the log; before any `open` the values live in memory, without trouble.
+/// written is read; its values, and those set since, live in memory until it can be written. Each trouble is logged
+/// once: as an error for a save that cannot be read, else as a warning. Before any `open` the values live in memory,
+/// without trouble.
 void open(const std::string& path);
 /// Saves the writes since the last commit as one transaction. The main loop does this after every frame.
 void commit();
