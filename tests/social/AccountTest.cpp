@@ -320,6 +320,9 @@ TEST_F(AccountTest, AHangingBackendHoldsUpNeitherFramesNorQuitting) {
         wait(60);
         std::exit(asked ? 0 : 1);
     };
+    // A forked copy of this process would lack the threads that it has started, the web client's among them, and
+    // would wait for them for ever as it quits. So the game that quits runs in a process started afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto began = std::chrono::steady_clock::now();
     EXPECT_EXIT(playAndQuit(), testing::ExitedWithCode(0), "");
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));  // a request may take 15
