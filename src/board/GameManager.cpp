@@ -5,13 +5,12 @@
 #include "board/DruskLevelParserXML.h"
 #include "board/KelmRelay.h"
 #include "board/KelmUtils.h"
-#include "board/PieceTracker.h"
 #include "goals/VisualManager.h"
 #include "goals/WinningConditions.h"
-#include "pieces/TimerBombPiece.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/tween/Tween.h"
+#include "services/Afresh.h"
 #include "tutorials/ButtonsHandler.h"
 #include "tutorials/NewUserHelp.h"
 
@@ -19,20 +18,11 @@ namespace {
 
 constexpr float outOfSight = -1000;
 
-// Statics outlive the scene, and the last level may have been left in the middle of anything.
-void forgetLastLevel() {
-    TimerBombPiece::TimerStop = false;
-    KelmRelay::isStabled = false;
-    KelmRelay::CanCheckPossibleMatches = true;
-    GameManager::PlayerMadeAMoveCheck = false;
-    PieceTracker::isBeingDragged = false;
-}
-
 }  // namespace
 
 void GameManager::wake() {
     mee = this;
-    forgetLastLevel();
+    Afresh::level();
     panelCount = 1;
     KelmUtils::gm = this;
     KelmUtils::wc = object().get<WinningConditions>();
@@ -47,7 +37,6 @@ void GameManager::wake() {
 
 void GameManager::start() {
     constexpr float thawDelay = 0.01f;
-    PieceTracker::EnemyMove = false;
     startRoutine(updater());
     startRoutine(boardCheckLooper());
     startRoutine(makeShuffleFalse(thawDelay));

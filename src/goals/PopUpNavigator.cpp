@@ -69,8 +69,6 @@ void PopUpNavigator::wake() {
 }
 
 void PopUpNavigator::start() {
-    prevPop1.clear();
-    prevPop2.clear();
     OnExit = false;
 }
 

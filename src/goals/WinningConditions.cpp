@@ -5,7 +5,6 @@
 #include "board/DruskLevelParserXML.h"
 #include "board/GameManager.h"
 #include "board/KelmRelay.h"
-#include "metagame/onMouseDownFun.h"
 #include "pieces/SpecialFive.h"
 #include "pieces/TimerBombPiece.h"
 #include "platform/Log.h"
@@ -50,8 +49,6 @@ void WinningConditions::wake() {
 
 void WinningConditions::start() {
     charToCome = Random::range(0, characterLooks);
-    Maxlevelplayed = isoutofMovesAndTime = islevelfinish = false;
-    onMouseDownFun::EndCLick = false;
 
     TimeNMoveAnim();
     showLimit();

@@ -15,8 +15,6 @@ constexpr float flashTime = 0.5f;
 
 void bar::start() {
     obj = this;
-    gemscore = scalevalue = barDisplay = 0;
-    StarCount = 0;
     bars = Scenes::find("Barscale");
     bars->localScale = {0, thickness, 0};
     YellowCircle->localScale = Vec3{0};

@@ -41,11 +41,6 @@ void buy(int slot) {
 
 }  // namespace
 
-void Extrapack_btns::start() {
-    clickcount = {};
-    selectedPowerIs = noPower;
-}
-
 void Extrapack_btns::update() {
     showAvailable(object(), canAct());
 }

@@ -28,7 +28,6 @@ public:
     static bool isChoicePending();
 
 private:
-    void start() override;
     void update() override;
     void onClick() override;
     /// Whether a tap would do anything now: a locked power's pop-up stays away during a lesson, and nothing acts once

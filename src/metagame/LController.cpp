@@ -4,7 +4,6 @@
 
 #include "board/DruskLevelParserXML.h"
 #include "goals/WinningConditions.h"
-#include "goals/bar.h"
 #include "metagame/LoadThisLevel.h"
 #include "metagame/MetaGame.h"
 #include "metagame/TargetBoard.h"
@@ -75,9 +74,6 @@ bool LController::isFreeForPage() {
 
 void LController::NewStart() {
     StarsStringSet();
-    bar::StarCount = 0;
-    isEnabled = true;
-    lcpause = false;
 
     addSegments();
     MaxVal = PathStartVal - PathDistance + CameraOccupancy;

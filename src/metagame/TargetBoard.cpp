@@ -61,7 +61,6 @@ void TargetBoard::wake() {
 }
 
 void TargetBoard::start() {
-    IsHelpShowing = false;
     DruskLevelParserXML::currentLevelVo.treasuresCount = 0;
     DruskLevelParserXML::currentLevelVo.treasuresonStage = 0;
     SetHintAndNotification();

@@ -2,7 +2,6 @@
 
 #include "board/BoardPanel.h"
 #include "board/GameManager.h"
-#include "board/PieceTracker.h"
 #include "goals/WinningConditions.h"
 #include "pieces/PieceTags.h"
 #include "platform/Log.h"
@@ -30,9 +29,6 @@ void playZap() {
 
 void SpecialFive::wake() {
     mee = this;
-    // The last level may have been left in the middle of a routine.
-    BoardShouldNotStable = false;
-    PieceTracker::inpowerupmode = false;
 }
 
 bool SpecialFive::matchConditions(Cell root, const MatchLines& lines) {

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/audio/Speaker.h"
 #include "playtest/Player.h"
+#include "services/Afresh.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ PlatformTest::~PlatformTest() {
 }
 
 void PlatformTest::loadScene(std::function<void(SceneObject&)> build) {
-    Scenes::define("Test", std::move(build));
+    Scenes::define("Test", Afresh::sceneBuiltBy(std::move(build)));
     Scenes::load("Test");
     step();
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/Afresh.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Sandbox::Sandbox(const SandboxOptions& options) : ownFolder_(options.dataFolder.
     Screen::fitInto(options.windowSize.x, options.windowSize.y);
     clockShift = 0;
     Clock::replace(simulatedTime);
+    Afresh::run();
 }
 
 Sandbox::~Sandbox() {

@@ -22,7 +22,7 @@ struct SandboxOptions {
 };
 
 /// The platform without a window: a data folder, a seed, and a wall clock that follows game time.
-/// One at a time; and since the game keeps state in statics, a second game wants a process of its own.
+/// One at a time. Each starts the game's statics afresh, so that games may follow one another in a process.
 class Sandbox final {
 public:
     explicit Sandbox(const SandboxOptions& options = {});

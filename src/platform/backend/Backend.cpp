@@ -61,6 +61,10 @@ void Backend::connect(std::unique_ptr<Transport> transport) {
     gameClient() = std::make_unique<Backend>(std::move(transport));
 }
 
+void Backend::disconnect() {
+    gameClient().reset();
+}
+
 void Backend::signUp(Referable& asker, const Credentials& credentials, Completion onDone) {
     const Message request{
         {{"username", credentials.username}, {"password", credentials.password}, {"email", credentials.email}}};

@@ -58,6 +58,8 @@ public:
     static void connectForPlay();
     /// Replaces the game's client with a logged-out one that uses `transport`.
     static void connect(std::unique_ptr<Transport> transport);
+    /// Drops the game's client, as it is before the app starts; the next use makes the one inside the game again.
+    static void disconnect();
 
     void signUp(Referable& asker, const Credentials& credentials, Completion onDone = {});
     void logIn(Referable& asker, const Credentials& credentials, Completion onDone = {});
