@@ -32,6 +32,17 @@ TEST_F(LevelDisplay, AComboShowsAtMostOneBannerAndTheColourClearersComesFirst) {
     EXPECT_THAT(bannerTexts(), testing::IsEmpty());
 }
 
+TEST_F(LevelDisplay, AColourClearerOfALevelLeftDuringItsRoutineLendsNoBannerToTheNext) {
+    start("* 1h ? ?");
+    swipe({0, 0}, {1, 0});
+    ASSERT_TRUE(ComboPopUp::IsColorBombUsed) << "the merge is waiting for its banner";
+
+    start(oneMatch);
+    ComboPopUp::obj->startRoutine(ComboPopUp::obj->displayCombo(4));
+    wait(1.5f);
+    EXPECT_EQ(bannerTexts(), std::vector<std::string>{"Oven Fresh!"});
+}
+
 TEST_F(LevelDisplay, ANewScoreOnACellGetsItsFullTime) {
     start(oneMatch);
     HUDPopUp& label = *at({0, 0}).scoreHUD;

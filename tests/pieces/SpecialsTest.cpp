@@ -217,7 +217,6 @@ using Specials = PiecesFixture;
 
 TEST_F(Specials, TheFreeSwitchStopsEveryMergeButTheSixLinePieces) {
     start("0h 1v 2b * @ $");
-    ComboPopUp::IsColorBombUsed = false;  // an earlier level may have left it for a banner that never came
     const auto merge = [](int x) { return gm().specialToPosition(&at({x + 1, 0}), at({x, 0})); };
     EXPECT_TRUE(merge(0) && merge(1) && merge(2) && merge(3));
     EXPECT_FALSE(merge(4)) << "nothing merges with a treasure";
