@@ -3,6 +3,7 @@
 #include "metagame/LController.h"
 #include "metagame/TargetBoard.h"
 #include "metagame/onMouseDownFun.h"
+#include "platform/GameTime.h"
 #include "playtest/Player.h"
 #include "services/StoreManager.h"
 
@@ -151,6 +152,22 @@ TEST_F(LevelEnd, AChallengePaysOnceAWinAndKeepsItsBestScoreWhateverItsNumber) {
     EXPECT_EQ(Prefs::getInt("levelsUnlockDaillyChallenge"), 26);
     EXPECT_EQ(Prefs::getInt("levelsUnlock_87"), 1);
     EXPECT_EQ(Prefs::getString("levelstarsdata_87"), stars);
+}
+
+// The end of a level passes over the colour clearer that it has just fired while its colours go. The next level's end
+// has fired nothing yet, though the last special that the level before fired may have stood on the same cell.
+TEST_F(LevelEnd, AColourClearerEndsTheLevelAsQuicklyAfterAnotherLevel) {
+    const auto endingOf = [this](std::string_view board) {
+        start(board, {.level = {{"score", "10"}}});
+        tracker().specialTheLeftovers = false;
+        gm().score = 10;
+        const double won = GameTime::now();
+        EXPECT_TRUE(appears("Levelcomplete"));
+        return GameTime::now() - won;
+    };
+    const double alone = endingOf("* ? ?\n? ? ?");
+    endingOf("1h ? ?\n? ? ?");
+    EXPECT_NEAR(endingOf("* ? ?\n? ? ?"), alone, 0.5);
 }
 
 TEST_F(LevelEnd, AWonLevelCannotBeLostAnyMore) {
