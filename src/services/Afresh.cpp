@@ -26,6 +26,7 @@
 #include "pieces/TimerBombPiece.h"
 #include "pieces/Zov_charpiece.h"
 #include "platform/backend/Backend.h"
+#include "services/EventManager.h"
 #include "services/FoxAnimss.h"
 #include "services/Loading.h"
 #include "services/PetAnimation.h"
@@ -114,6 +115,7 @@ const std::vector<Kept> statics = {
     {Start::Run, SliderControlHorizontal::beatedScore},
     {Start::Run, SliderControlHorizontal::beatedPersonFbId},
     {Start::Run, SliderControlHorizontal::beatedPushtoken},
+    {Start::Run, EventManager::created},
     {Start::Run, UIResolutionSet::Multiplier},
     {Start::Run, UIResolutionSet::isDefaultResolution},
     {Start::Run, Wait::NextScene},

@@ -33,6 +33,8 @@ struct EventListener {
 class EventManager final : public Component {
 public:
     static inline Ref<EventManager> instance;
+    /// The one that lives for the whole run has woken; any later one goes.
+    static inline bool created = false;
 
     /// There is only one, and it lives for the whole run.
     bool allowSingleton = true;
@@ -53,8 +55,6 @@ public:
     bool recordListener(const std::string& eventType, SceneObject& listener, const std::string& function);
 
 private:
-    static inline bool created = false;
-
     void wake() override;
     void update() override;
     void warn(const std::string& line) const;
