@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/backend/Secrets.h"
@@ -136,8 +137,8 @@ std::optional<std::string> Device::identifier() {
     return found ? std::optional(identifierOf(*found)) : std::nullopt;
 }
 
-void Device::setMachineIdentityFiles(std::vector<std::string> paths) {
-    machineIdentityFiles = std::move(paths);
+std::vector<std::string> Device::setMachineIdentityFiles(std::vector<std::string> paths) {
+    return std::exchange(machineIdentityFiles, std::move(paths));
 }
 
 std::string Device::installReferrer() {

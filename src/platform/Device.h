@@ -21,8 +21,9 @@ void setDataFolder(std::string folder);
 /// whose "userID" preference was made from the host name, before that, keeps the identity it had. Nothing while the
 /// identity that the install kept cannot be read: it is never replaced, since the account is named after it.
 std::optional<std::string> identifier();
-/// Where the machine's identity is looked for; tests name files of their own, or none.
-void setMachineIdentityFiles(std::vector<std::string> paths);
+/// Where the machine's identity is looked for; tests name files of their own, or none. Answers the paths it replaces,
+/// for a test to put back.
+std::vector<std::string> setMachineIdentityFiles(std::vector<std::string> paths);
 /// Who sent the player to the store page. A desktop has no store, so it is empty.
 std::string installReferrer();
 

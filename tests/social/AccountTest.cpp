@@ -118,12 +118,16 @@ protected:
         std::array<char, 256> host{};
         gethostname(host.data(), host.size() - 1);
         EXPECT_TRUE(Files::replace(Device::dataFolder() + "/host", host.data()));
-        Device::setMachineIdentityFiles({Device::dataFolder() + "/host"});
+        machineIdentityFiles_ = Device::setMachineIdentityFiles({Device::dataFolder() + "/host"});
         fromHostName = *Device::identifier();
         Device::setMachineIdentityFiles({Device::dataFolder() + "/missing"});
     }
+    ~IdentityTest() override { Device::setMachineIdentityFiles(machineIdentityFiles_); }
 
     std::string fromHostName;
+
+private:
+    std::vector<std::string> machineIdentityFiles_;
 };
 
 TEST_F(IdentityTest, WithoutAMachineIdentityEachInstallMakesARandomOneAndKeepsIt) {
