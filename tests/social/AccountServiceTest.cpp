@@ -106,6 +106,7 @@ TEST_F(AccountServiceTest, BadRequestsGetAnErrorAndChangeNothing) {
         {"login", "", R"("username":"' OR 1=1 --","password":"open sesame")", 401},
         {"query", "", R"("class":"User")", 401},
         {"event", "", R"("name":"x","dimensions":{"level":1})", 400},
+        {"event", "", R"("name":"x","dimensions":{")" + std::string(300, 'n') + R"(":"1"})", 400},
         {"drop", ann, R"("x":0)", 404},
     };
     for (const auto& [operation, session, rest, status] : requests) {

@@ -42,14 +42,23 @@ void require(bool condition, const std::string& reason) {
     if (!condition) throw Refusal{Status::BadRequest, reason};
 }
 
-bool isShortText(const Json& value) {
-    if (!value.is_string()) return false;
-    const auto& text = value.get_ref<const std::string&>();
+bool isShort(const std::string& text) {
     return !text.empty() && text.size() <= longestText && text.find('\0') == std::string::npos;
+}
+
+bool isShortText(const Json& value) {
+    return value.is_string() && isShort(value.get_ref<const std::string&>());
 }
 
 bool holdsShortTexts(const Json& list) {
     return std::all_of(list.begin(), list.end(), isShortText);
+}
+
+/// Of an object: both its names and their values.
+bool holdsShortNamesAndTexts(const Json& object) {
+    const auto items = object.items();
+    return holdsShortTexts(object) &&
+           std::all_of(items.begin(), items.end(), [](const auto& item) { return isShort(item.key()); });
 }
 
 /// One request being answered. Each operation throws a Refusal when it will not go on.
@@ -147,7 +156,7 @@ private:
 
     Json countEvent() {
         const Json& dimensions = Wire::member(request_, "dimensions");
-        require(dimensions.is_object() && dimensions.size() <= mostDimensions && holdsShortTexts(dimensions),
+        require(dimensions.is_object() && dimensions.size() <= mostDimensions && holdsShortNamesAndTexts(dimensions),
                 "dimensions must hold a few short texts");
         sql("INSERT INTO events VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", text("name"),
             Wire::write(dimensions))
