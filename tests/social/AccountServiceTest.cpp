@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "Servers.h"
@@ -25,12 +27,13 @@ using std::chrono::steady_clock;
 /// A client that writes raw bytes to the server on loopback, as slowly or as oddly as it likes.
 class RawClient final {
 public:
+    /// One that cannot connect gets no answer.
     explicit RawClient(const std::string& address) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in server{};
         server.sin_family = AF_INET;
         server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
     ~RawClient() { close(socket_); }
     RawClient(const RawClient&) = delete;
@@ -69,6 +72,15 @@ std::string post(const std::string& operation, const std::string& body) {
         "POST /api/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
         "Content-Length: {}\r\n\r\n{}",
         operation, body.size(), body);
+}
+
+/// Whether the server answers a plain event within a second, as it does in a few milliseconds when nothing holds it up.
+bool answersAnEventAtOnce(const std::string& address) {
+    httplib::Client plain(address);
+    plain.set_read_timeout(std::chrono::seconds(5));
+    const auto began = steady_clock::now();
+    const httplib::Result answer = plain.Post("/api/event", R"({"name":"x","dimensions":{}})", "application/json");
+    return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
 }
 
 class AccountServiceTest : public PlatformTest {
@@ -185,12 +197,6 @@ TEST_F(AccountServiceTest, AClientThatWaitsToSendItsBodyIsToldToGoOnOnce) {
 TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
     const BackendProcess server;
     httplib::Client plain(server.address);
-    plain.set_read_timeout(std::chrono::seconds(5));
-    const auto answersAnEventAtOnce = [&] {
-        const auto began = steady_clock::now();
-        const httplib::Result answer = plain.Post("/api/event", R"({"name":"x","dimensions":{}})", "application/json");
-        return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
-    };
 
     // Each sends a byte in turn, one every 100 ms, so that none of their requests would be whole for some 13 seconds.
     std::vector<std::unique_ptr<RawClient>> tricklers;
@@ -203,7 +209,7 @@ TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(answersAnEventAtOnce());
+    EXPECT_TRUE(answersAnEventAtOnce(server.address));
 
     const std::string credentials = R"({"username":"ann","password":"open sesame"})";
     EXPECT_TRUE(plain.Post("/api/signup", credentials, "application/json"));
@@ -212,7 +218,7 @@ TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
         guessers.push_back(std::make_unique<RawClient>(server.address));
         guessers.back()->send(post("login", R"({"username":"ann","password":"guess"})"));
     }
-    EXPECT_TRUE(answersAnEventAtOnce());
+    EXPECT_TRUE(answersAnEventAtOnce(server.address));
     for (const auto& guesser : guessers) EXPECT_EQ(guesser->status(), 401);
 
     // A request that has not come in whole within five seconds is turned away, however slowly it came; the client
@@ -233,6 +239,84 @@ TEST_F(AccountServiceTest, TheServerDoesNotReadEndlessHeaders) {
     };
     EXPECT_FALSE(signUp("ann", 100));
     EXPECT_TRUE(signUp("ann", 5));
+}
+
+/// The real server with a player list as large as records allow: a hundred players of 4,700 fields each.
+class ServerUnderAttackTest : public PlatformTest {
+protected:
+    static constexpr int players = 100;
+
+    // Made with the service itself in the server's file before the server opens it, which is far quicker than through
+    // the server, whose hashes are costly by design.
+    static std::string fillPlayerList() {
+        AccountService service(Device::dataFolder() + "/server.db", Secrets::Cost::Light);
+        std::string fields;
+        for (int field = 0; field < 4700; ++field)
+            fields += fmt::format(R"({}"f{}":{})", field ? "," : "", field, field);
+        std::string answer;
+        for (int player = 0; player < players; ++player) {
+            const std::string credentials = fmt::format(R"({{"username":"player{}","password":"x"}})", player);
+            service.handle("signup", credentials);
+            answer = service.handle("login", credentials).json;
+            const std::string session = answer.substr(answer.find("session\":\"") + 10, 64);
+            EXPECT_EQ(
+                service.handle("save", fmt::format(R"({{"session":"{}","fields":{{{}}}}})", session, fields)).status,
+                AccountService::Ok);
+        }
+        return answer.substr(answer.find("session\":\"") + 10, 64);
+    }
+
+    /// Runs the attack on that many threads, each again and again until one is answered wrong, and meanwhile asks for a
+    /// plain event now and then.
+    void holdsOut(const std::string& attack, int threads, const std::function<void()>& attackOnce) {
+        {
+            std::vector<std::jthread> attackers;
+            for (int i = 0; i < threads; ++i)
+                attackers.emplace_back([&](const std::stop_token& stop) {
+                    while (!stop.stop_requested() && wrong == 0) attackOnce();
+                });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(answersAnEventAtOnce(server.address)) << attack;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        EXPECT_LT(server.peakMebibytes(), 200) << attack;
+    }
+
+    /// Asks for the player list with a header of the client's choosing. The answer must be the list, whole and
+    /// plain, or the asking is counted as done wrong.
+    std::function<void()> asksForTheList(const std::string& header) {
+        return [this, header] {
+            std::string request = post("query", fmt::format(R"({{"session":"{}","class":"User"}})", session));
+            if (!header.empty()) request.insert(request.find("\r\n") + 2, header + "\r\n");
+            const RawClient client(server.address);
+            client.send(request);
+            const std::string answer = client.answer(std::chrono::seconds(5), 2 * listSize);
+            const std::size_t bodyAt = answer.find("\r\n\r\n") + 4;
+            const bool whole = answer.starts_with("HTTP/1.1 200") && answer.size() - bodyAt == listSize &&
+                               answer.compare(bodyAt, 13, R"({"results":[{)") == 0;
+            if (!whole) ++wrong;
+        };
+    }
+
+    const std::string session = fillPlayerList();
+    const BackendProcess server;
+    const std::size_t listSize = AccountService(Device::dataFolder() + "/server.db", Secrets::Cost::Light)
+                                     .handle("query", fmt::format(R"({{"session":"{}","class":"User"}})", session))
+                                     .json.size();
+    std::atomic<int> wrong = 0;
+};
+
+// A list of the largest records is as cheap to send as it is to read.
+TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow) {
+    const std::tuple<const char*, std::string, int> attacks[] = {
+        {"the list again and again", "", 4},
+    };
+    for (const auto& [attack, header, threads] : attacks) {
+        holdsOut(attack, threads, asksForTheList(header));
+        EXPECT_EQ(wrong.exchange(0), 0) << attack;
+    }
 }
 
 }  // namespace

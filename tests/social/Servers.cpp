@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
 #include "platform/Device.h"
 #include "support/PlatformTest.h"
 
@@ -19,6 +21,13 @@ BackendProcess::BackendProcess()
     : program_(builtProgram("crumbleton-backend") + " --port=0 --db=" + Device::dataFolder() + "/server.db") {
     const std::string greeting = program_.readLine();
     address = greeting.substr(greeting.find("http"));
+}
+
+int BackendProcess::peakMebibytes() const {
+    std::ifstream status("/proc/" + std::to_string(program_.id()) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoi(line.substr(6)) / 1024;  // in KiB
+    return 0;
 }
 
 CannedServer::CannedServer(std::string body, int status, Manner manner) : server_(std::make_unique<httplib::Server>()) {

@@ -22,6 +22,9 @@ class BackendProcess final {
 public:
     BackendProcess();
 
+    /// The most memory that it has held at once so far.
+    int peakMebibytes() const;
+
     std::string address;
 
 private:

@@ -30,6 +30,7 @@ public:
     std::string readLine();
     /// Asks it to quit, and waits for that. The output is what has not been read yet.
     ProgramResult stop();
+    pid_t id() const { return process_; }
 
 private:
     std::FILE* output_;

@@ -67,13 +67,13 @@ public:
     Call(Database& database, Secrets::Cost passwordCost, const Json& request)
         : database_(database), passwordCost_(passwordCost), request_(request) {}
 
-    Json answer(std::string_view operation) {
-        if (operation == "signup") return signUp();
-        if (operation == "login") return logIn();
-        if (operation == "save") return save();
-        if (operation == "fetch") return {{"record", fieldsOf(ownRecord())}};
+    std::string answer(std::string_view operation) {
+        if (operation == "signup") return Wire::write(signUp());
+        if (operation == "login") return Wire::write(logIn());
+        if (operation == "save") return Wire::write(save());
+        if (operation == "fetch") return Wire::write({{"record", fieldsOf(ownRecord())}});
         if (operation == "query") return query();
-        if (operation == "event") return countEvent();
+        if (operation == "event") return Wire::write(countEvent());
         throw Refusal{Status::Unknown, "no such operation"};
     }
 
@@ -138,7 +138,9 @@ private:
         return {{"saved", true}};
     }
 
-    Json query() {
+    // The records go out as they are stored, which is as the service wrote them: a hundred of the largest would take
+    // the best part of a second to read in and write out again, with the store locked.
+    std::string query() {
         const std::string className = text("class");
         if (className == userClass) ownRecord();  // players are shown to players only
 
@@ -149,9 +151,9 @@ private:
                                     WHERE key = ?3 AND value IN (SELECT value FROM json_each(?4))))
             ORDER BY id LIMIT ?5)",
                         className, optionalText("having"), optionalText("where"), textList("isOneOf"), mostResults);
-        Json results = Json::array();
-        while (rows.step()) results.push_back(Json::parse(rows.text(0)));
-        return {{"results", results}};
+        std::string results = R"({"results":[)";
+        for (bool first = true; rows.step(); first = false) results.append(first ? "" : ",").append(rows.text(0));
+        return results.append("]}");
     }
 
     Json countEvent() {
@@ -248,9 +250,9 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
             }
             lock.lock();
         }
-        Json answer;
+        std::string answer;
         database_.transaction([&] { answer = call.answer(operation); });
-        return {Ok, Wire::write(answer)};
+        return {Ok, std::move(answer)};
     } catch (const Refusal& refusal) {
         return toReply(refusal);
     } catch (const std::exception&) {
