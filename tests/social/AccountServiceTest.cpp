@@ -162,8 +162,26 @@ TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) 
         "Transfer-Encoding: chunked\r\n\r\n";
     const std::string event = R"({"name":"x","dimensions":{}})";
     const std::string huge = std::string(AccountService::largestRequest, ' ');
+    // A log-in that another reading might take for a light request, or the other way round.
+    const std::string logIn = post("login", R"({"username":"ann","password":"x"})");
+    const auto withLine = [](std::string request, const std::string& line) {
+        return request.replace(0, request.find("\r\n"), line);
+    };
+    const auto withHeader = [](std::string request, const std::string& header) {
+        return request.insert(request.find("\r\n") + 2, header + "\r\n");
+    };
     const std::pair<std::string, int> requests[] = {
         {post("event", event), 200},
+        {logIn, 401},
+        {withLine(logIn, "POST /api/login#x HTTP/1.1"), 400},
+        {withLine(logIn, "POST  /api/login HTTP/1.1"), 400},
+        {withLine(logIn, "POST /api/login  HTTP/1.1"), 400},
+        {withLine(logIn, "POST\t/api/login HTTP/1.1"), 400},
+        {withLine(logIn, "POST /api/log%69n HTTP/1.1"), 404},
+        {withHeader(post("event", event), "Transfer-Encoding: chunked"), 400},
+        {withHeader(post("event", event), "Content-Length: 2"), 400},
+        {withHeader(post("event", event), " folded"), 400},
+        {withHeader(post("event", event), "X-Odd: a\nb"), 400},
         {chunked + fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event), 200},
         {chunked + fmt::format("{:x}\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event, huge.size(), huge), 413},
         {post("save", R"({"session":"guessed","fields":{"level1":1}})"), 401},
@@ -308,15 +326,63 @@ protected:
     std::atomic<int> wrong = 0;
 };
 
-// A list of the largest records is as cheap to send as it is to read.
+// One request that asks for much must get as much as any other: the protocol has no use for ranges or compression,
+// and a list of the largest records is as cheap to send as it is to read.
 TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow) {
+    std::string ranges = "Range: bytes=0-";
+    for (int range = 1; range < 2700; ++range) ranges += ",0-";
     const std::tuple<const char*, std::string, int> attacks[] = {
+        {"thousands of overlapping ranges", ranges, 4},
+        {"compression at its slowest", "Accept-Encoding: br", 16},
         {"the list again and again", "", 4},
     };
     for (const auto& [attack, header, threads] : attacks) {
         holdsOut(attack, threads, asksForTheList(header));
         EXPECT_EQ(wrong.exchange(0), 0) << attack;
     }
+}
+
+// Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd
+// of them leaves room for everyone else.
+TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
+    const std::string guess = post("login", R"({"username":"player0","password":"guess"})");
+    holdsOut("log-ins that a second reading might take for light requests", 64, [&] {
+        const RawClient client(server.address);
+        client.send(std::string(guess).replace(guess.find(' '), 11, " /api/login#x"));
+        if (client.status() != AccountService::BadRequest) ++wrong;
+    });
+    EXPECT_EQ(wrong.exchange(0), 0);
+    holdsOut("log-ins whose clients leave at once", 1, [&] {
+        for (int i = 0; i < 10; ++i) RawClient(server.address).send(guess);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    EXPECT_TRUE(answersAnEventAtOnce(server.address));
+
+    // Those that cannot be hashed within a second or so are told to come back, at once.
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int i = 0; i < 64; ++i) {
+        crowd.push_back(std::make_unique<RawClient>(server.address));
+        crowd.back()->send(guess);
+    }
+    std::map<int, int> statuses;
+    for (const auto& client : crowd) ++statuses[client->status()];
+    EXPECT_EQ(statuses[401] + statuses[503], 64);
+    EXPECT_GT(statuses[503], 0);
+}
+
+TEST_F(ServerUnderAttackTest, RequestsThatDripInCostLittleToReadSlow) {
+    holdsOut("long headers that drip in", 1, [&] {
+        const std::string head =
+            "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\nX-Padding: " + std::string(75000, 'x');
+        std::vector<std::unique_ptr<RawClient>> drippers;
+        for (int i = 0; i < 505; ++i) {
+            drippers.push_back(std::make_unique<RawClient>(server.address));
+            drippers.back()->send(std::string_view(head).substr(0, 74000));
+        }
+        const auto until = steady_clock::now() + std::chrono::seconds(2);
+        for (std::size_t byte = 74000; byte < head.size() && steady_clock::now() < until; ++byte)
+            for (const auto& dripper : drippers) dripper->send(std::string_view(head).substr(byte, 1));
+    });
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "FrugalServer.h"
 
 #include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -17,17 +22,46 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Request = FrugalServer::Request;
+using Answer = FrugalServer::Answer;
 
 constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view headEnd = "\r\n\r\n";
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr std::string_view tooSlow =
-    "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json\r\nContent-Length: 44\r\nConnection: close\r\n\r\n"
-    R"({"error":"the request did not come in time"})";
+
+enum Status { BadRequest = 400, TooSlow = 408, TooLarge = 413, HeadTooLarge = 431, Broken = 500, Busy = 503 };
+
+std::string_view reasonOf(int status) {
+    constexpr std::pair<int, std::string_view> reasons[] = {
+        {200, "OK"},
+        {400, "Bad Request"},
+        {401, "Unauthorized"},
+        {404, "Not Found"},
+        {408, "Request Timeout"},
+        {409, "Conflict"},
+        {413, "Content Too Large"},
+        {431, "Request Header Fields Too Large"},
+        {500, "Internal Server Error"},
+        {503, "Service Unavailable"},
+    };
+    const auto* found =
+        std::find_if(std::begin(reasons), std::end(reasons), [&](auto& pair) { return pair.first == status; });
+    return found == std::end(reasons) ? "Error" : found->second;
+}
+
+std::string written(const Answer& answer) {
+    return "HTTP/1.1 " + std::to_string(answer.status) + ' ' + std::string(reasonOf(answer.status)) +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(answer.json.size()) +
+           "\r\nConnection: close\r\n\r\n" + answer.json;
+}
+
+Answer refusal(int status, std::string_view reason) {
+    return {status, R"({"error":")" + std::string(reason) + "\"}"};
+}
 
 bool equalsIgnoringCase(std::string_view one, std::string_view other) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+                      [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -36,113 +70,245 @@ std::string_view trimmed(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-/// The value of a header, or nothing. Only the head, up to its empty line, is looked at.
-std::optional<std::string_view> headerValue(std::string_view head, std::string_view name) {
-    for (std::size_t start = head.find(lineEnd); start != std::string_view::npos;) {
-        start += lineEnd.size();
-        const std::size_t end = head.find(lineEnd, start);
-        const std::string_view line = head.substr(start, end - start);
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && equalsIgnoringCase(trimmed(line.substr(0, colon)), name))
-            return trimmed(line.substr(colon + 1));
-        start = end;
-    }
-    return std::nullopt;
+bool isToken(std::string_view text) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               marks.find(c) != std::string_view::npos;
+    });
 }
 
-template <class Number>
-std::optional<Number> parsed(std::string_view digits, int base) {
-    Number number{};
+/// A path with an optional query, of visible characters only. A fragment is never sent, so one is refused.
+bool isOriginForm(std::string_view target) {
+    return target.starts_with('/') &&
+           std::all_of(target.begin(), target.end(), [](char c) { return c > ' ' && c < 0x7f && c != '#'; });
+}
+
+bool isHeaderValue(std::string_view value) {
+    return std::none_of(value.begin(), value.end(),
+                        [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 0x7f; });
+}
+
+/// A number of only digits in the base, and of a few of them, so that it fits.
+std::optional<std::size_t> parsed(std::string_view digits, int base) {
+    std::size_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
-    return error == std::errc() && end != digits.data() ? std::optional(number) : std::nullopt;
+    const bool whole = error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+    return whole && digits.size() <= 12 ? std::optional(number) : std::nullopt;
 }
 
-/// Whether the chunks from `at` on run up to the last one and the empty line after its trailers.
-bool holdsLastChunk(std::string_view bytes, std::size_t at) {
-    for (;;) {
-        const std::size_t sizeEnd = bytes.find(lineEnd, at);
-        if (sizeEnd == std::string_view::npos) return false;
-        const std::string_view sizeLine = bytes.substr(at, sizeEnd - at);
-        const auto size = parsed<std::size_t>(sizeLine.substr(0, sizeLine.find(';')), 16);
-        if (!size) return true;  // nonsense, for the library to refuse
-        at = sizeEnd + lineEnd.size();
-        if (*size == 0) {
-            if (bytes.substr(at).starts_with(lineEnd)) return true;
-            return bytes.find(headEnd, at - lineEnd.size()) != std::string_view::npos;
-        }
-        if (*size > bytes.size() - at) return false;
-        at += *size + lineEnd.size();
-        if (at > bytes.size()) return false;
-    }
-}
-
-/// Whether the bytes hold a whole request by its own framing: the head, and a body of the length that it gives or
-/// chunks up to the last. Framing that makes no sense counts as whole, for the library to refuse it.
-bool isWhole(std::string_view bytes) {
-    const std::size_t bodyAt = bytes.find(headEnd);
-    if (bodyAt == std::string_view::npos) return false;
-    const std::string_view head = bytes.substr(0, bodyAt + lineEnd.size());
-    const std::string_view body = bytes.substr(bodyAt + headEnd.size());
-
-    const auto coding = headerValue(head, "Transfer-Encoding");
-    if (coding && equalsIgnoringCase(*coding, "chunked")) return holdsLastChunk(bytes, bodyAt + headEnd.size());
-    const auto length = headerValue(head, "Content-Length");
-    if (!length) return true;
-    const auto size = parsed<std::size_t>(*length, 10);
-    return !size || body.size() >= *size;
-}
-
-/// A client that waits for leave before it sends its body.
-bool waitsToGoOn(std::string_view bytes) {
-    const std::size_t bodyAt = bytes.find(headEnd);
-    if (bodyAt == std::string_view::npos) return false;
-    const auto expectation = headerValue(bytes.substr(0, bodyAt + lineEnd.size()), "Expect");
-    return expectation && equalsIgnoringCase(*expectation, "100-continue");
-}
-
-/// The target of the request line.
-std::string_view targetOf(std::string_view request) {
-    const std::size_t start = request.find(' ');
-    if (start == std::string_view::npos) return {};
-    const std::size_t end = request.find(' ', start + 1);
-    return request.substr(start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
-}
-
-/// A request already in memory, and an answer kept in memory, so that the library never waits on the client.
-class HeldExchange final : public httplib::Stream {
+/// A request as its bytes come in. Each look goes over the new bytes only, so that a request that trickles in costs no
+/// more to read than one that comes at once. Anything that it does not understand, it refuses.
+class IncomingRequest final {
 public:
-    HeldExchange(socket_t socket, const std::string& request) : socket_(socket), request_(request) {}
+    enum class State { Coming, Whole, Refused };
 
-    // Past the end, it seems to break off.
-    ssize_t read(char* bytes, std::size_t count) override {
-        if (read_ == request_.size()) return -1;
-        count = std::min(count, request_.size() - read_);
-        std::copy_n(request_.data() + read_, count, bytes);
-        read_ += count;
-        return static_cast<ssize_t>(count);
+    explicit IncomingRequest(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+
+    /// Takes in what has been added to `bytes` since the last time.
+    State advance() {
+        while (state_ == State::Coming) {
+            if (step_ == Step::Body) {
+                if (bytes.size() - at_ < length_) break;
+                request.body = bytes.substr(at_, length_);
+                state_ = State::Whole;
+            } else if (step_ == Step::ChunkData) {
+                if (bytes.size() - at_ < length_ + lineEnd.size()) break;
+                if (bytes.compare(at_ + length_, lineEnd.size(), lineEnd) != 0)
+                    return refuse(BadRequest, "a chunk does not end where its size says");
+                request.body.append(bytes, at_, length_);
+                at_ = searched_ = at_ + length_ + lineEnd.size();
+                step_ = Step::ChunkSize;
+            } else if (const auto line = nextLine()) {
+                takeLine(*line);
+            } else {
+                break;
+            }
+        }
+        if (state_ == State::Coming && bytes.size() >= mostBytes_)
+            refuse(step_ < Step::Body ? HeadTooLarge : TooLarge, "the request is too large");
+        if (state_ != State::Coming) bytes = std::string();  // the request has what it needs
+        return state_;
     }
 
-    ssize_t write(const char* bytes, std::size_t count) override {
-        answer.append(bytes, count);
-        return static_cast<ssize_t>(count);
-    }
+    /// Whether the head is in, the body not yet, and the client waits for leave to send it.
+    bool waitsToGoOn() const { return expectsToGoOn_ && state_ == State::Coming && step_ >= Step::Body; }
 
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    socket_t socket() const override { return socket_; }
-    // The service has no use for either end's address.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-
-    std::string answer;
+    std::string bytes;
+    Request request;  ///< once it is whole
+    Answer refusal;   ///< once it is refused
 
 private:
-    socket_t socket_;
-    const std::string& request_;
-    std::size_t read_ = 0;
+    enum class Step { RequestLine, Header, Body, ChunkSize, ChunkData, Trailer };
+
+    /// The next line whose end has come in. The search for it goes on where the last one stopped.
+    std::optional<std::string_view> nextLine() {
+        // The last byte searched may be the first half of the line's end.
+        const std::size_t end = bytes.find(lineEnd, std::max(at_, searched_ == 0 ? 0 : searched_ - 1));
+        if (end == std::string::npos) {
+            searched_ = bytes.size();
+            return std::nullopt;
+        }
+        const std::string_view line = std::string_view(bytes).substr(at_, end - at_);
+        at_ = searched_ = end + lineEnd.size();
+        return line;
+    }
+
+    void takeLine(std::string_view line) {
+        if (line.find_first_of("\r\n") != std::string_view::npos) {
+            refuse(BadRequest, "a line does not end as it should");
+        } else if (step_ == Step::RequestLine) {
+            takeRequestLine(line);
+        } else if (step_ == Step::Header) {
+            if (line.empty())
+                endHead();
+            else
+                takeHeader(line);
+        } else if (step_ == Step::ChunkSize) {
+            takeChunkSize(line);
+        } else if (line.empty()) {  // the trailers, which are not looked at, have ended
+            state_ = State::Whole;
+        }
+    }
+
+    // Exactly one space between the parts: a server that read a request otherwise than this one should not be able to
+    // take it for another.
+    void takeRequestLine(std::string_view line) {
+        const std::size_t methodEnd = line.find(' ');
+        const std::size_t targetEnd = methodEnd == std::string_view::npos ? methodEnd : line.find(' ', methodEnd + 1);
+        if (targetEnd == std::string_view::npos) return static_cast<void>(refuse(BadRequest, "no request line"));
+        const std::string_view method = line.substr(0, methodEnd);
+        const std::string_view target = line.substr(methodEnd + 1, targetEnd - methodEnd - 1);
+        const std::string_view version = line.substr(targetEnd + 1);
+        if (!isToken(method) || !isOriginForm(target) || (version != "HTTP/1.1" && version != "HTTP/1.0"))
+            return static_cast<void>(refuse(BadRequest, "the request line is not understood"));
+        request.method = method;
+        request.path = target.substr(0, target.find('?'));
+        step_ = Step::Header;
+    }
+
+    void takeHeader(std::string_view line) {
+        const std::size_t colon = line.find(':');
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        if (colon == std::string_view::npos || !isToken(name) || !isHeaderValue(value))
+            return static_cast<void>(refuse(BadRequest, "a header is not understood"));
+
+        if (equalsIgnoringCase(name, "Content-Length")) {
+            const auto length = parsed(value, 10);
+            if (!length || hasLength_) return static_cast<void>(refuse(BadRequest, "the length is not understood"));
+            length_ = *length;
+            hasLength_ = true;
+        } else if (equalsIgnoringCase(name, "Transfer-Encoding")) {
+            if (!equalsIgnoringCase(value, "chunked") || chunked_)
+                return static_cast<void>(refuse(BadRequest, "only chunks are understood"));
+            chunked_ = true;
+        } else if (equalsIgnoringCase(name, "Content-Type")) {
+            request.contentType = value;
+        } else if (equalsIgnoringCase(name, "Expect")) {
+            expectsToGoOn_ = equalsIgnoringCase(value, "100-continue");
+        }
+    }
+
+    void endHead() {
+        // Both at once could be read in two ways.
+        if (hasLength_ && chunked_) return static_cast<void>(refuse(BadRequest, "the body has a length and chunks"));
+        step_ = chunked_ ? Step::ChunkSize : Step::Body;
+        if (length_ > mostBytes_ - at_) refuse(TooLarge, "the request is too large");
+    }
+
+    void takeChunkSize(std::string_view line) {
+        const auto size = parsed(line.substr(0, line.find(';')), 16);  // extensions are not looked at
+        if (!size) return static_cast<void>(refuse(BadRequest, "a chunk's size is not understood"));
+        if (*size > mostBytes_ - at_) return static_cast<void>(refuse(TooLarge, "the request is too large"));
+        length_ = *size;
+        step_ = *size == 0 ? Step::Trailer : Step::ChunkData;
+    }
+
+    State refuse(int status, std::string_view reason) {
+        refusal = ::refusal(status, reason);
+        return state_ = State::Refused;
+    }
+
+    const std::size_t mostBytes_;
+    State state_ = State::Coming;
+    Step step_ = Step::RequestLine;
+    std::size_t at_ = 0;        ///< where the next line or the rest of the body begins
+    std::size_t searched_ = 0;  ///< up to where no line's end was found
+    std::size_t length_ = 0;    ///< of the body, or of the chunk
+    bool hasLength_ = false;
+    bool chunked_ = false;
+    bool expectsToGoOn_ = false;
 };
 
-void hangUp(socket_t socket) {
+/// Threads that take on jobs in the order in which they are given.
+class Workers final {
+public:
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+    }
+
+    void give(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        ready_.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;  // last, so that they have stopped before the rest goes
+};
+
+/// Closes a file when it goes.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    operator int() const { return number; }
+
+    int number;
+};
+
+/// A client that has closed its end, or whose connection broke, waits for no answer.
+bool hasHungUp(int socket) {
+    pollfd wait{socket, POLLRDHUP, 0};
+    return poll(&wait, 1, 0) > 0 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+void hangUp(int socket) {
+    // What the client sent and nobody read would make the system break the connection off, and the client might lose
+    // the answer before it reads it.
+    std::array<char, 16384> unread{};
+    for (int i = 0; i < 64 && recv(socket, unread.data(), unread.size(), MSG_DONTWAIT) > 0; ++i) {
+    }
     shutdown(socket, SHUT_RDWR);
     close(socket);
 }
@@ -152,43 +318,80 @@ void hangUp(socket_t socket) {
 /// Takes each connection in, gathers its request, has a worker answer it and sends the answer back.
 class FrugalServer::Conveyor {
 public:
-    Conveyor(FrugalServer& server, const Limits& limits, std::function<bool(std::string_view)> isHeavy)
-        : server_(server),
-          limits_(limits),
+    Conveyor(const Limits& limits, Handler answer, std::function<bool(const Request&)> isHeavy)
+        : limits_(limits),
+          answer_(std::move(answer)),
           isHeavy_(std::move(isHeavy)),
           workers_(limits.workers),
-          heavyWorkers_(limits.heavyWorkers),
-          thread_([this] { run(); }) {}
+          heavyWorkers_(limits.heavyWorkers) {}
 
     ~Conveyor() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake();
-        thread_.join();
-        workers_.shutdown();
-        heavyWorkers_.shutdown();
-        for (const Connection& connection : answered_) hangUp(connection.socket);
-        for (const socket_t socket : arrived_) hangUp(socket);
-        close(wakeUp_);
+        for (const Connections* connections : {&gathering_, &sending_})
+            for (const Connection& connection : *connections) hangUp(connection.socket);
     }
 
-    void take(socket_t socket) {
-        {
-            const std::lock_guard lock(mutex_);
-            arrived_.push_back(socket);
+    int bindTo(const std::string& host, int port) {
+        addrinfo wanted{};
+        wanted.ai_family = AF_UNSPEC;
+        wanted.ai_socktype = SOCK_STREAM;
+        wanted.ai_flags = AI_PASSIVE;
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) return -1;
+        for (const addrinfo* address = found; address && listening_ < 0; address = address->ai_next) {
+            const int socket =
+                ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
+            if (socket < 0) continue;
+            // A restarted server can listen again at once. Not SO_REUSEPORT, which would let a second one share the
+            // port unnoticed.
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            // A crowd of connections may wait to be taken in: a queue of a few would send the rest away for a second.
+            if (bind(socket, address->ai_addr, address->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0)
+                listening_.number = socket;
+            else
+                close(socket);
         }
-        wake();
+        freeaddrinfo(found);
+        if (listening_ < 0) return -1;
+
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        getsockname(listening_, reinterpret_cast<sockaddr*>(&bound), &size);
+        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                 : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+    }
+
+    void run() {
+        while (listening_ >= 0) {
+            takeAnswered();
+            const bool accepting = Clock::now() >= acceptAgain_;
+            std::vector<pollfd> waits{{wakeUp_, POLLIN, 0},
+                                      {listening_, static_cast<short>(accepting ? POLLIN : 0), 0}};
+            for (const Connection& connection : gathering_) waits.push_back({connection.socket, POLLIN, 0});
+            for (const Connection& connection : sending_) waits.push_back({connection.socket, POLLOUT, 0});
+            if (poll(waits.data(), waits.size(), millisecondsToNextDeadline()) < 0 && errno != EINTR) return;
+
+            std::uint64_t wakes = 0;
+            if (waits[0].revents && ::read(wakeUp_, &wakes, sizeof wakes) < 0) wakes = 0;  // woken either way
+            auto ready = waits.begin() + 2;
+            for (auto connection = gathering_.begin(); connection != gathering_.end(); ++ready)
+                connection = ready->revents ? gather(connection) : std::next(connection);
+            for (auto connection = sending_.begin(); connection != sending_.end(); ++ready)
+                connection = ready->revents ? send(connection) : std::next(connection);
+            if (waits[1].revents) takeNewConnections();
+            dropLateOnes();
+        }
     }
 
 private:
     struct Connection {
-        socket_t socket;
+        int socket;
         Clock::time_point deadline;
-        std::string bytes;  ///< the request as it comes in, then the answer as it goes out
+        IncomingRequest incoming;
+        std::string answer;
         std::size_t sent = 0;
         bool toldToGoOn = false;
+        bool heavy = false;
     };
     using Connections = std::list<Connection>;
 
@@ -197,42 +400,16 @@ private:
         [[maybe_unused]] const auto written = ::write(wakeUp_, &one, sizeof one);
     }
 
-    void run() {
+    void takeNewConnections() {
         for (;;) {
-            if (!takeArrivals()) break;
-            std::vector<pollfd> waits{{wakeUp_, POLLIN, 0}};
-            for (const Connection& connection : gathering_) waits.push_back({connection.socket, POLLIN, 0});
-            for (const Connection& connection : sending_) waits.push_back({connection.socket, POLLOUT, 0});
-            poll(waits.data(), waits.size(), millisecondsToNextDeadline());
-
-            std::uint64_t wakes = 0;
-            if (waits[0].revents && ::read(wakeUp_, &wakes, sizeof wakes) < 0) wakes = 0;  // woken either way
-            auto ready = waits.begin() + 1;
-            for (auto connection = gathering_.begin(); connection != gathering_.end(); ++ready)
-                connection = ready->revents ? gather(connection) : std::next(connection);
-            for (auto connection = sending_.begin(); connection != sending_.end(); ++ready)
-                connection = ready->revents ? send(connection) : std::next(connection);
-            dropLateOnes();
-        }
-        for (const Connection& connection : gathering_) hangUp(connection.socket);
-        for (const Connection& connection : sending_) hangUp(connection.socket);
-    }
-
-    /// False once the server is stopping.
-    bool takeArrivals() {
-        std::vector<socket_t> arrived;
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopping_) return false;
-            arrived.swap(arrived_);
-            for (Connection& connection : answered_) {
-                connection.deadline = Clock::now() + limits_.mostWait;
-                --answering_;
+            const int socket = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+            if (socket < 0) {
+                // Out of files or memory, the queue cannot be taken from for now: try again soon, not at once.
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    acceptAgain_ = Clock::now() + std::chrono::milliseconds(100);
+                return;
             }
-            sending_.splice(sending_.end(), answered_);
-        }
-        for (const socket_t socket : arrived) {
-            fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
             if (held() >= limits_.mostConnections && !gathering_.empty()) {
                 hangUp(gathering_.front().socket);
                 gathering_.pop_front();
@@ -240,15 +417,16 @@ private:
             if (held() >= limits_.mostConnections)
                 hangUp(socket);
             else
-                gathering_.push_back({socket, Clock::now() + limits_.mostWait});
+                gathering_.push_back({socket, Clock::now() + limits_.mostWait, IncomingRequest(limits_.mostBytes)});
         }
-        return true;
     }
 
+    // The heavy requests have a bound of their own, so that waiting for a hasher they never push out others.
     std::size_t held() const { return gathering_.size() + sending_.size() + answering_; }
 
     int millisecondsToNextDeadline() const {
         std::optional<Clock::time_point> next;
+        if (acceptAgain_ > Clock::now()) next = acceptAgain_;
         for (const Connections* connections : {&gathering_, &sending_})
             for (const Connection& connection : *connections)
                 next = std::min(next.value_or(connection.deadline), connection.deadline);
@@ -258,13 +436,13 @@ private:
     }
 
     Connections::iterator gather(Connections::iterator connection) {
-        std::string& bytes = connection->bytes;
+        std::string& bytes = connection->incoming.bytes;
         bool ended = false;
         while (bytes.size() < limits_.mostBytes) {
-            const std::size_t had = bytes.size();
-            bytes.resize(std::min(limits_.mostBytes, had + 16384));
-            const ssize_t got = recv(connection->socket, bytes.data() + had, bytes.size() - had, 0);
-            bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            // Into a buffer of its own, so that what a read costs depends on what came, not on what might have.
+            const ssize_t got = recv(connection->socket, received_.data(),
+                                     std::min(received_.size(), limits_.mostBytes - bytes.size()), 0);
+            if (got > 0) bytes.append(received_.data(), static_cast<std::size_t>(got));
             if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
@@ -272,15 +450,22 @@ private:
                 break;
             }
         }
-        if (bytes.size() >= limits_.mostBytes || isWhole(bytes) || (ended && !bytes.empty())) {
-            answerLater(std::move(*connection));
-            return gathering_.erase(connection);
+        switch (connection->incoming.advance()) {
+            case IncomingRequest::State::Whole:
+                answerLater(std::move(*connection));
+                return gathering_.erase(connection);
+            case IncomingRequest::State::Refused: {
+                std::string answer = written(connection->incoming.refusal);
+                startSending(std::move(*connection), std::move(answer));
+                return gathering_.erase(connection);
+            }
+            case IncomingRequest::State::Coming: break;
         }
-        if (ended) {
+        if (ended) {  // with nobody left to answer
             hangUp(connection->socket);
             return gathering_.erase(connection);
         }
-        if (!connection->toldToGoOn && waitsToGoOn(bytes)) {
+        if (!connection->toldToGoOn && connection->incoming.waitsToGoOn()) {
             connection->toldToGoOn = true;
             // Small enough to fit into any socket's buffer at once.
             [[maybe_unused]] const auto sent = ::send(connection->socket, goOn.data(), goOn.size(), MSG_NOSIGNAL);
@@ -289,22 +474,59 @@ private:
     }
 
     void answerLater(Connection connection) {
-        ++answering_;
-        httplib::ThreadPool& workers = isHeavy_(targetOf(connection.bytes)) ? heavyWorkers_ : workers_;
-        // Later versions of the library say whether the job was queued, which it always is without a limit.
-        static_cast<void>(workers.enqueue([this, connection = std::move(connection)]() mutable {
-            connection.bytes = server_.answer(connection.socket, connection.bytes);
-            if (connection.toldToGoOn && connection.bytes.starts_with(goOn)) connection.bytes.erase(0, goOn.size());
+        connection.heavy = isHeavy_(connection.incoming.request);
+        if (connection.heavy && heavyHeld_ >= static_cast<std::size_t>(limits_.heavyWorkers) + limits_.mostWaitingHeavy)
+            return startSending(std::move(connection), written(refusal(Busy, "too many at once, try again soon")));
+
+        ++(connection.heavy ? heavyHeld_ : answering_);
+        Workers& workers = connection.heavy ? heavyWorkers_ : workers_;
+        workers.give([this, connection = std::move(connection)]() mutable {
+            // A client that has gone is not worth the work, least of all a password's hashing.
+            if (!hasHungUp(connection.socket)) connection.answer = written(answerSafely(connection.incoming.request));
+            connection.incoming.request = {};
             {
                 const std::lock_guard lock(mutex_);
                 answered_.push_back(std::move(connection));
             }
             wake();
-        }));
+        });
+    }
+
+    Answer answerSafely(const Request& request) const {
+        try {
+            return answer_(request);
+        } catch (const std::exception&) {
+            return refusal(Broken, "the request could not be answered");
+        }
+    }
+
+    void takeAnswered() {
+        Connections answered;
+        {
+            const std::lock_guard lock(mutex_);
+            answered.swap(answered_);
+        }
+        while (!answered.empty()) {
+            Connection& connection = answered.front();
+            --(connection.heavy ? heavyHeld_ : answering_);
+            if (connection.answer.empty()) {
+                hangUp(connection.socket);
+                answered.pop_front();
+            } else {
+                connection.deadline = Clock::now() + limits_.mostWait;
+                sending_.splice(sending_.end(), answered, answered.begin());
+            }
+        }
+    }
+
+    void startSending(Connection connection, std::string answer) {
+        connection.answer = std::move(answer);
+        connection.deadline = Clock::now() + limits_.mostWait;
+        sending_.push_back(std::move(connection));
     }
 
     Connections::iterator send(Connections::iterator connection) {
-        const std::string& bytes = connection->bytes;
+        const std::string& bytes = connection->answer;
         while (connection->sent < bytes.size()) {
             const ssize_t sent = ::send(connection->socket, bytes.data() + connection->sent,
                                         bytes.size() - connection->sent, MSG_NOSIGNAL);
@@ -319,6 +541,7 @@ private:
 
     void dropLateOnes() {
         const auto now = Clock::now();
+        static const std::string tooSlow = written(refusal(TooSlow, "the request did not come in time"));
         std::erase_if(gathering_, [&](const Connection& connection) {
             if (connection.deadline > now) return false;
             [[maybe_unused]] const auto sent = ::send(connection.socket, tooSlow.data(), tooSlow.size(), MSG_NOSIGNAL);
@@ -332,56 +555,37 @@ private:
         });
     }
 
-    FrugalServer& server_;
     const Limits limits_;
-    const std::function<bool(std::string_view)> isHeavy_;
-    const int wakeUp_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-
-    httplib::ThreadPool workers_;
-    httplib::ThreadPool heavyWorkers_;
+    const Handler answer_;
+    const std::function<bool(const Request&)> isHeavy_;
+    const Descriptor wakeUp_{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
+    Descriptor listening_{-1};
 
     std::mutex mutex_;
-    bool stopping_ = false;
-    std::vector<socket_t> arrived_;
     Connections answered_;
 
     // Only the conveyor's own thread uses these.
+    Clock::time_point acceptAgain_;
+    std::array<char, 16384> received_{};
     std::size_t answering_ = 0;  ///< connections with the workers
+    std::size_t heavyHeld_ = 0;  ///< with the heavy workers or waiting for them
     Connections gathering_;
     Connections sending_;
 
-    std::thread thread_;
+    // Last, so that they have stopped before the rest goes.
+    Workers workers_;
+    Workers heavyWorkers_;
 };
 
-FrugalServer::FrugalServer(const Limits& limits, std::function<bool(std::string_view target)> isHeavy)
-    : conveyor_(std::make_unique<Conveyor>(*this, limits, std::move(isHeavy))) {}
+FrugalServer::FrugalServer(const Limits& limits, Handler answer, std::function<bool(const Request&)> isHeavy)
+    : conveyor_(std::make_unique<Conveyor>(limits, std::move(answer), std::move(isHeavy))) {}
 
 FrugalServer::~FrugalServer() = default;
 
 int FrugalServer::bindTo(const std::string& host, int port) {
-    const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-    if (bound >= 0) ::listen(svr_sock_, SOMAXCONN);  // a listening socket takes a new length as it is
-    return bound;
+    return conveyor_->bindTo(host, port);
 }
 
-// Runs on one of the library's workers, which is free again at once.
-bool FrugalServer::process_and_close_socket(socket_t socket) {
-    conveyor_->take(socket);
-    return true;
-}
-
-std::string FrugalServer::answer(socket_t socket, const std::string& request) {
-    HeldExchange exchange(socket, request);
-    // Generic, so that only the call that fits the library's version is compiled.
-    const auto serve = [this](auto& stream) {
-        constexpr bool closeAfterwards = true;
-        bool closedByPeer = false;
-        // Later versions of the library also want both ends' addresses, for which the service has no use.
-        if constexpr (requires { this->process_request(stream, closeAfterwards, closedByPeer, nullptr); })
-            this->process_request(stream, closeAfterwards, closedByPeer, nullptr);
-        else
-            this->process_request(stream, "", 0, "", 0, closeAfterwards, closedByPeer, nullptr);
-    };
-    serve(static_cast<httplib::Stream&>(exchange));
-    return std::move(exchange.answer);
+void FrugalServer::serve() {
+    conveyor_->run();
 }
