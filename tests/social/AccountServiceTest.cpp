@@ -191,11 +191,17 @@ TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) 
         {"POST /api/event HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n{}", 400},
     };
     std::signal(SIGPIPE, SIG_IGN);
-    for (const auto& [request, status] : requests) {
-        const RawClient client(server.address);
-        client.send(request);
-        EXPECT_EQ(client.status(), status) << request.substr(0, 120);
+    // Several of each at once, so that answers and refusals go out side by side.
+    std::vector<std::pair<std::unique_ptr<RawClient>, int>> clients;
+    for (int round = 0; round < 4; ++round) {
+        for (const auto& [request, status] : requests) {
+            clients.emplace_back(std::make_unique<RawClient>(server.address), status);
+            clients.back().first->send(request);
+        }
     }
+    for (std::size_t i = 0; i < clients.size(); ++i)
+        EXPECT_EQ(clients[i].first->status(), clients[i].second)
+            << requests[i % std::size(requests)].first.substr(0, 120);
 }
 
 TEST_F(AccountServiceTest, AClientThatWaitsToSendItsBodyIsToldToGoOnOnce) {

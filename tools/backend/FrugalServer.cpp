@@ -367,17 +367,18 @@ public:
             const bool accepting = Clock::now() >= acceptAgain_;
             std::vector<pollfd> waits{{wakeUp_, POLLIN, 0},
                                       {listening_, static_cast<short>(accepting ? POLLIN : 0), 0}};
-            for (const Connection& connection : gathering_) waits.push_back({connection.socket, POLLIN, 0});
             for (const Connection& connection : sending_) waits.push_back({connection.socket, POLLOUT, 0});
+            for (const Connection& connection : gathering_) waits.push_back({connection.socket, POLLIN, 0});
             if (poll(waits.data(), waits.size(), millisecondsToNextDeadline()) < 0 && errno != EINTR) return;
 
             std::uint64_t wakes = 0;
             if (waits[0].revents && ::read(wakeUp_, &wakes, sizeof wakes) < 0) wakes = 0;  // woken either way
             auto ready = waits.begin() + 2;
-            for (auto connection = gathering_.begin(); connection != gathering_.end(); ++ready)
-                connection = ready->revents ? gather(connection) : std::next(connection);
+            // Sending first: gathering hands some connections on to it, which have no place among the waits.
             for (auto connection = sending_.begin(); connection != sending_.end(); ++ready)
                 connection = ready->revents ? send(connection) : std::next(connection);
+            for (auto connection = gathering_.begin(); connection != gathering_.end(); ++ready)
+                connection = ready->revents ? gather(connection) : std::next(connection);
             if (waits[1].revents) takeNewConnections();
             dropLateOnes();
         }
