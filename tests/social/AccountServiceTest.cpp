@@ -351,7 +351,10 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
 // Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd
 // of them leaves room for everyone else.
 TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
-    const std::string guess = post("login", R"({"username":"player0","password":"guess"})");
+    // Signed up through the server, so that each guess costs a hash at the server's own cost.
+    const std::string credentials = R"({"username":"ann","password":"open sesame"})";
+    ASSERT_TRUE(httplib::Client(server.address).Post("/api/signup", credentials, "application/json"));
+    const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
     holdsOut("log-ins that a second reading might take for light requests", 64, [&] {
         const RawClient client(server.address);
         client.send(std::string(guess).replace(guess.find(' '), 11, " /api/login#x"));
