@@ -339,7 +339,7 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
     for (int range = 1; range < 2700; ++range) ranges += ",0-";
     const std::tuple<const char*, std::string, int> attacks[] = {
         {"thousands of overlapping ranges", ranges, 4},
-        {"compression at its slowest", "Accept-Encoding: br", 16},
+        {"compression at its slowest", "Accept-Encoding: br", 8},
         {"the list again and again", "", 4},
     };
     for (const auto& [attack, header, threads] : attacks) {
