@@ -381,15 +381,18 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
 
 TEST_F(ServerUnderAttackTest, RequestsThatDripInCostLittleToReadSlow) {
     holdsOut("long headers that drip in", 1, [&] {
+        // Each carriage return is a place where the head's end might begin, for a reader that looks for it again from
+        // the top with every byte. The bytes drip until just before the server would turn the requests away.
         const std::string head =
-            "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\nX-Padding: " + std::string(75000, 'x');
+            "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\nX-Padding: " + std::string(79000, '\r');
+        const std::size_t sentAtOnce = 78000;
+        const auto until = steady_clock::now() + std::chrono::milliseconds(4500);
         std::vector<std::unique_ptr<RawClient>> drippers;
         for (int i = 0; i < 505; ++i) {
             drippers.push_back(std::make_unique<RawClient>(server.address));
-            drippers.back()->send(std::string_view(head).substr(0, 74000));
+            drippers.back()->send(std::string_view(head).substr(0, sentAtOnce));
         }
-        const auto until = steady_clock::now() + std::chrono::seconds(2);
-        for (std::size_t byte = 74000; byte < head.size() && steady_clock::now() < until; ++byte)
+        for (std::size_t byte = sentAtOnce; byte < head.size() && steady_clock::now() < until; ++byte)
             for (const auto& dripper : drippers) dripper->send(std::string_view(head).substr(byte, 1));
     });
 }
