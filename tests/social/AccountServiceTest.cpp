@@ -308,12 +308,16 @@ protected:
         EXPECT_LT(server.peakMebibytes(), 200) << attack;
     }
 
+    std::string listRequest(const std::string& header = "") const {
+        std::string request = post("query", fmt::format(R"({{"session":"{}","class":"User"}})", session));
+        if (!header.empty()) request.insert(request.find("\r\n") + 2, header + "\r\n");
+        return request;
+    }
+
     /// Asks for the player list with a header of the client's choosing. The answer must be the list, whole and
     /// plain, or the asking is counted as done wrong.
     std::function<void()> asksForTheList(const std::string& header) {
-        return [this, header] {
-            std::string request = post("query", fmt::format(R"({{"session":"{}","class":"User"}})", session));
-            if (!header.empty()) request.insert(request.find("\r\n") + 2, header + "\r\n");
+        return [this, request = listRequest(header)] {
             const RawClient client(server.address);
             client.send(request);
             const std::string answer = client.answer(std::chrono::seconds(5), 2 * listSize);
@@ -346,6 +350,16 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
         holdsOut(attack, threads, asksForTheList(header));
         EXPECT_EQ(wrong.exchange(0), 0) << attack;
     }
+
+    // The answers of clients that ask and never read wait in the server's memory until their deadline.
+    holdsOut("the list to clients that never read", 4, [&, request = listRequest()] {
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < 64; ++i) {
+            idle.push_back(std::make_unique<RawClient>(server.address));
+            idle.back()->send(request);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    });
 }
 
 // Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd

@@ -28,6 +28,9 @@ using Answer = FrugalServer::Answer;
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
+/// Never turned away for the room that answers take: as many as there are connections come to a couple of MiB.
+constexpr std::size_t smallAnswer = 4 << 10;
+
 enum Status { BadRequest = 400, TooSlow = 408, TooLarge = 413, HeadTooLarge = 431, Broken = 500, Busy = 503 };
 
 std::string_view reasonOf(int status) {
@@ -507,23 +510,29 @@ private:
             const std::lock_guard lock(mutex_);
             answered.swap(answered_);
         }
-        while (!answered.empty()) {
-            Connection& connection = answered.front();
+        for (Connection& connection : answered) {
             --(connection.heavy ? heavyHeld_ : answering_);
             if (connection.answer.empty()) {
                 hangUp(connection.socket);
-                answered.pop_front();
             } else {
-                connection.deadline = Clock::now() + limits_.mostWait;
-                sending_.splice(sending_.end(), answered, answered.begin());
+                std::string answer = std::move(connection.answer);
+                startSending(std::move(connection), std::move(answer));
             }
         }
     }
 
     void startSending(Connection connection, std::string answer) {
+        if (answer.size() > smallAnswer && answerBytes_ + answer.size() > limits_.mostAnswerBytes)
+            answer = written(refusal(Busy, "too many at once, try again soon"));
+        answerBytes_ += answer.size();
         connection.answer = std::move(answer);
         connection.deadline = Clock::now() + limits_.mostWait;
         sending_.push_back(std::move(connection));
+    }
+
+    void stopSending(const Connection& connection) {
+        hangUp(connection.socket);
+        answerBytes_ -= connection.answer.size();
     }
 
     Connections::iterator send(Connections::iterator connection) {
@@ -536,7 +545,7 @@ private:
             if (sent <= 0) break;
             connection->sent += static_cast<std::size_t>(sent);
         }
-        hangUp(connection->socket);
+        stopSending(*connection);
         return sending_.erase(connection);
     }
 
@@ -551,7 +560,7 @@ private:
         });
         std::erase_if(sending_, [&](const Connection& connection) {
             if (connection.deadline > now) return false;
-            hangUp(connection.socket);
+            stopSending(connection);
             return true;
         });
     }
@@ -568,8 +577,9 @@ private:
     // Only the conveyor's own thread uses these.
     Clock::time_point acceptAgain_;
     std::array<char, 16384> received_{};
-    std::size_t answering_ = 0;  ///< connections with the workers
-    std::size_t heavyHeld_ = 0;  ///< with the heavy workers or waiting for them
+    std::size_t answering_ = 0;    ///< connections with the workers
+    std::size_t heavyHeld_ = 0;    ///< with the heavy workers or waiting for them
+    std::size_t answerBytes_ = 0;  ///< of the answers in `sending_`
     Connections gathering_;
     Connections sending_;
 

@@ -25,6 +25,9 @@ public:
         int heavyWorkers;
         /// Heavy requests that may wait for a heavy worker. One more gets a 503 at once.
         std::size_t mostWaitingHeavy;
+        /// Of the answers that wait for their clients to take them, which a client that never reads keeps in memory
+        /// until its deadline. A large answer that would go past it is a 503 instead.
+        std::size_t mostAnswerBytes;
     };
 
     struct Request {

@@ -21,6 +21,8 @@ constexpr FrugalServer::Limits limits{
     .heavyWorkers = AccountService::mostHashesAtOnce,
     // The last of them waits for some 17 hashes, a second or two at the server's cost.
     .mostWaitingHeavy = 32,
+    // Ten of the largest player lists, so that a few honest clients reading them at once never see a refusal.
+    .mostAnswerBytes = 64 << 20,
 };
 
 /// The operation that a request asks for, or nothing when it is not a JSON post to one.
