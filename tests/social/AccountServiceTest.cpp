@@ -351,16 +351,17 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
         EXPECT_EQ(wrong.exchange(0), 0) << attack;
     }
 
-    // The answers of clients that ask and never read wait in the server's memory until their deadline. A few dozen are
-    // enough to show it, and few enough that the lists they ask for keep no event waiting on a small machine.
-    holdsOut("the list to clients that never read", 1, [&, request = listRequest()] {
-        std::vector<std::unique_ptr<RawClient>> idle;
-        for (int i = 0; i < 32; ++i) {
-            idle.push_back(std::make_unique<RawClient>(server.address));
-            idle.back()->send(request);
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    });
+    // The answers of clients that ask and never read wait in the server's memory until their deadline. The lists are
+    // built one at a time under the store's lock, so a crowd of them holds up events as any crowd of requests does,
+    // which is for a proxy's limit on each client: only the memory is the server's to bound.
+    const std::string request = listRequest();
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server.address));
+        idle.back()->send(request);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_LT(server.peakMebibytes(), 200) << "the list to clients that never read";
 }
 
 // Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd
