@@ -70,7 +70,7 @@ void addSaveNotice(SceneObject& root) {
     notice.page = page;
     notice.card = card;
     notice.heading = &card.label();
-    notice.message = &card.text("", {0, -110}, 48, 720).label();
+    notice.message = &card.text("", {0, -90}, 48, 720).label();
     auto& button = card.plainButton("SaveNotice_OK", "OK", {0, -320})->add<MessageButton>();
     button.target = holder;
     button.messages = {"Close"};
