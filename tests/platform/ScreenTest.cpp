@@ -124,8 +124,11 @@ TEST_F(ScreenTest, TextWrapsOrShrinksToItsWidth) {
 }
 
 TEST_F(ScreenTest, AMissingPictureIsAnError) {
-    EXPECT_FALSE(Sprite("no/such_picture", 1));
-    EXPECT_TRUE(takeError("no/such_picture"));
+    // A name of its own each time, since each missing picture is reported once a run.
+    static int round = 0;
+    const std::string name = fmt::format("no/such_picture_{}", ++round);
+    EXPECT_FALSE(Sprite(name, 1));
+    EXPECT_TRUE(takeError(name));
 }
 
 }  // namespace
