@@ -12,16 +12,6 @@ namespace {
 
 constexpr float popTime = 0.3f;
 
-std::string causeOf(Prefs::Cause cause) {
-    switch (cause) {
-        case Prefs::Cause::DiskFull: return "the disk is full";
-        case Prefs::Cause::ReadOnlyDisk: return "the disk it is on cannot be written to";
-        case Prefs::Cause::NotAllowed: return "the game may not write to its folder";
-        case Prefs::Cause::Unknown: break;
-    }
-    return "its folder cannot be written to";
-}
-
 std::string headingFor(Prefs::Trouble trouble) {
     return trouble == Prefs::Trouble::InUse ? "Already open" : "Not saving";
 }
@@ -32,8 +22,9 @@ std::string messageFor(Prefs::Problem problem) {
         case Prefs::Trouble::InUse:
             return fmt::format("{} is already open in another window. Play on there!", Device::productName);
         case Prefs::Trouble::CannotWrite:
+            // In the words of the log, so that the player and the log never differ on why.
             return fmt::format("What you do now cannot be kept: {}. Saving starts again as soon as it can.",
-                               causeOf(problem.cause));
+                               Prefs::describe(problem.cause));
         case Prefs::Trouble::CannotRead: return std::string("Your saved game cannot be read.") + leftAsItIs;
         case Prefs::Trouble::DamagedInPlace:
             return std::string("Your saved game is damaged, and cannot be moved aside.") + leftAsItIs;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -98,17 +99,39 @@ const Obstacle othersFolder{"a folder and a save of another user",
                                 becomeOtherUser();
                             }};
 
-const Obstacle othersLog{"a log and an index of another user",
-                         [](const std::string& folder) {
-                             setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
-                             setModes(folder + Prefs::fileName, {{"-wal", 0644}, {"-shm", 0644}});
-                             becomeOtherUser();
-                         },
-                         [](const std::string& folder) {
-                             becomeSelf();
-                             setModes(folder + Prefs::fileName, {{"-wal", 0666}, {"-shm", 0666}});
-                             becomeOtherUser();
-                         }};
+/// A log and an index beside the save of another user, of these modes, until they are opened to everyone.
+Obstacle othersLogOfModes(const char* name, mode_t log, mode_t index) {
+    return {name,
+            [=](const std::string& folder) {
+                setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
+                setModes(folder + Prefs::fileName, {{"-wal", log}, {"-shm", index}});
+                becomeOtherUser();
+            },
+            [](const std::string& folder) {
+                becomeSelf();
+                setModes(folder + Prefs::fileName, {{"-wal", 0666}, {"-shm", 0666}});
+                becomeOtherUser();
+            }};
+}
+
+const Obstacle othersLog = othersLogOfModes("a log and an index of another user", 0644, 0644);
+const Obstacle unreadableLog =
+    othersLogOfModes("a log of another user that this user may not read, with the latest progress in it", 0600, 0666);
+
+const Obstacle ownReadOnlyLog{"a log and an index of this user's own that may only be read",
+                              [](const std::string& folder) {
+                                  setModes(folder, {{"", 0777}, {Prefs::fileName, 0666}});
+                                  for (const char* part : {"-wal", "-shm"}) {
+                                      const std::string file = folder + Prefs::fileName + part;
+                                      if (chown(file.c_str(), otherUser, otherUser) != 0)
+                                          throw std::runtime_error("cannot give the log away");
+                                  }
+                                  setModes(folder + Prefs::fileName, {{"-wal", 0444}, {"-shm", 0444}});
+                                  becomeOtherUser();
+                              },
+                              [](const std::string& folder) {
+                                  setModes(folder + Prefs::fileName, {{"-wal", 0666}, {"-shm", 0666}});
+                              }};
 
 const Obstacle fullDisk{"a full disk",
                         [](const std::string&) {
@@ -233,11 +256,13 @@ TEST_F(PrefsTest, ASaveThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
         Prefs::Problem problem;
     } cases[] = {{readOnlyDisk, false, {Trouble::CannotWrite, Cause::ReadOnlyDisk}},
                  {readOnlyDisk, true, {Trouble::CannotWrite, Cause::ReadOnlyDisk}},
-                 {othersFolder, false, {Trouble::CannotWrite, Cause::NotAllowed}},
-                 {othersLog, true, {Trouble::CannotWrite, Cause::NotAllowed}},
+                 {othersFolder, false, {Trouble::CannotWrite, Cause::FolderNotAllowed}},
+                 {othersLog, true, {Trouble::CannotWrite, Cause::SaveNotAllowed}},
+                 {ownReadOnlyLog, true, {Trouble::CannotWrite, Cause::SaveNotAllowed}},
                  {fullDisk, false, {Trouble::CannotWrite, Cause::DiskFull}},
-                 {unreadable, false, {Trouble::CannotRead, Cause::NotAllowed}},
-                 {closedFolder, false, {Trouble::CannotRead, Cause::NotAllowed}}};
+                 {unreadable, false, {Trouble::CannotRead, Cause::FolderNotAllowed}},
+                 {closedFolder, false, {Trouble::CannotRead, Cause::FolderNotAllowed}},
+                 {unreadableLog, true, {Trouble::CannotRead, Cause::SaveNotAllowed}}};
     std::vector<std::string> unmade;
     for (const auto& [obstacle, killed, problem] : cases) {
         SCOPED_TRACE(fmt::format("{}{}", obstacle.name, killed ? ", after a kill" : ""));
@@ -245,7 +270,7 @@ TEST_F(PrefsTest, ASaveThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
         std::filesystem::create_directory(folder);
         std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
         makeSave(save, killed);
-        const std::string before = Files::read(save).value_or("");
+        const std::string before = Files::read(save).value_or(""), logBefore = Files::read(save + "-wal").value_or("");
 
         const auto play = [&](int) {
             try {
@@ -274,10 +299,67 @@ TEST_F(PrefsTest, ASaveThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
                                        static_cast<int>(problem.cause), canRead ? 3 : 0, canRead));
         if (!canRead) {
             EXPECT_EQ(Files::read(save), before) << "written over";
+            EXPECT_TRUE(Files::read(save + "-wal").value_or("") == logBefore) << "its log written over";
+            EXPECT_EQ(storedInt(save, "stars"), 3);
         }
     }
     std::filesystem::remove_all(folder);
     if (!unmade.empty()) GTEST_SKIP() << "this machine cannot make " << fmt::format("{}", fmt::join(unmade, ", "));
+}
+
+/// Fills the disk that holds the folder until no more than `room` bytes are left, with a file of that name.
+void fillDisk(const std::string& filler, std::size_t room) {
+    std::ofstream file(filler, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (file.write(block.data(), block.size())) file.flush();
+    file.close();
+    std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - room);
+}
+
+// A disk that fills as the game goes is named as the log names it, and told of once, however often a small frame still
+// fits between the large ones that do not.
+TEST_F(PrefsTest, ADiskThatFillsInMidPlayIsToldOfOnceAsTheLogTellsOfIt) {
+    const std::string folder = Device::dataFolder() + "/saves", save = folder + Prefs::fileName;
+    const std::string filler = folder + "/filler", large(64 << 10, 'x');
+    std::filesystem::create_directory(folder);
+    const auto play = [&](int) {
+        // A small disk of its own, in a mount namespace of this process's own.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0)
+            return std::string("cannot be made");
+        std::string told;
+        const auto fillAndPlay = [&](const char* key) {
+            fillDisk(filler, 8 << 10);
+            Prefs::setString(key, large);
+            step();
+            const auto problem = Prefs::newProblem();
+            told += problem
+                        ? fmt::format("{} {}, ", static_cast<int>(problem->trouble), static_cast<int>(problem->cause))
+                        : std::string("nothing, ");
+        };
+        const auto emptyDisk = [&](int frames) {
+            std::filesystem::remove(filler);
+            step(frames);
+            told += Prefs::problem() == Prefs::Problem{} ? "saved, " : "not saved, ";
+        };
+        // A save of some size already, as a game leaves it.
+        Prefs::open(save);
+        Prefs::setString("earlier", large);
+        Prefs::open(save);
+        fillAndPlay("first");
+        emptyDisk(61);
+        fillAndPlay("second");
+        emptyDisk(61 + 60 * 60);
+        fillAndPlay("third");
+        return told + std::to_string(wasLogged(Prefs::describe(Cause::DiskFull)));
+    };
+    std::optional<std::string> answer;
+    runInProcesses(1, play, [&](int, const auto& given) { answer = given; });
+    std::filesystem::remove_all(folder);
+    if (answer == "cannot be made") GTEST_SKIP() << "this machine lets no test mount a disk";
+    const std::string full =
+        fmt::format("{} {}, ", static_cast<int>(Trouble::CannotWrite), static_cast<int>(Cause::DiskFull));
+    EXPECT_EQ(answer, full + "saved, nothing, saved, " + full + "1");
 }
 
 TEST_F(PrefsTest, ASaveThatCannotBeSetAsideOrHasAnotherShapeIsLeftAsItIs) {
@@ -328,11 +410,14 @@ TEST_F(PrefsTest, ASaveThatCannotBeSetAsideOrHasAnotherShapeIsLeftAsItIs) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
+/// A first copy of the game, in a process of its own, that has saved 60 coins and plays on until it is killed.
+pid_t startFirstCopy(
+    const std::string& path, const std::function<void()>& beforehand = [] {}) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t first = fork();
     if (first == 0) {
+        beforehand();
         Prefs::open(path);
         Prefs::setInt("coins", 60);
         Prefs::commit();
@@ -340,8 +425,15 @@ TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
         _exit(1);
     }
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    if (!started) throw std::runtime_error("the first copy did not start");
+    return first;
+}
 
+TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
+    const pid_t first = startFirstCopy(path);
     Prefs::open(path);
     EXPECT_EQ(Prefs::newProblem(), (Prefs::Problem{Trouble::InUse, Cause::Unknown}));
     EXPECT_FALSE(Prefs::has("coins"));
@@ -354,6 +446,54 @@ TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
     Prefs::open(path);
     EXPECT_EQ(Prefs::problem(), Prefs::Problem{});
     EXPECT_EQ(Prefs::getInt("coins"), 60);
+}
+
+// Whatever the modes of the folder, a second copy of the game keeps off a save that the first one can read or write.
+TEST_F(PrefsTest, OneCopyAtATimeHasTheSaveInAFolderThatCannotBeListed) {
+    const std::string folder = Device::dataFolder() + "/saves", save = folder + Prefs::fileName;
+    enum class Save { None, Sound, Damaged };
+    const struct {
+        const char* name;
+        mode_t mode;
+        Save save;
+        Trouble second;
+    } cases[] = {{"a folder that may be entered and written but not listed", 0300, Save::Sound, Trouble::InUse},
+                 {"the same without a save yet", 0300, Save::None, Trouble::InUse},
+                 {"the same with a damaged save, which the first copy sets aside", 0300, Save::Damaged, Trouble::InUse},
+                 {"a folder that may only be entered", 0100, Save::Sound, Trouble::InUse},
+                 {"a folder that may not even be entered", 0200, Save::Sound, Trouble::CannotRead}};
+    for (const auto& [name, mode, kind, second] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
+        if (kind != Save::None) makeSave(save, false);
+        if (kind == Save::Damaged) {
+            ASSERT_TRUE(Files::replace(save, std::string(5000, 'x')));
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            ASSERT_EQ(chown(entry.path().c_str(), otherUser, otherUser), 0);
+        }
+        ASSERT_EQ(chown(folder.c_str(), otherUser, otherUser), 0);
+        setModes(folder, {{"", mode}});
+
+        const pid_t first = startFirstCopy(save, becomeOtherUser);
+        const auto play = [&](int) {
+            becomeOtherUser();
+            Prefs::open(save);
+            const Trouble met = Prefs::problem().trouble;
+            Prefs::close();
+            return fmt::format("{} {}", static_cast<int>(met), wasLogged("Cannot hold"));
+        };
+        std::optional<std::string> answer;
+        runInProcesses(1, play, [&](int, const auto& given) { answer = given; });
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+        // Where nothing can be held, the log says that a second copy would go unnoticed.
+        EXPECT_EQ(answer, fmt::format("{} {}", static_cast<int>(second), second != Trouble::InUse));
+    }
+    setModes(folder, {{"", 0700}});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PrefsTest, AKillLeavesWholeFramesOnly) {

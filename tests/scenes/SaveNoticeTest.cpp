@@ -22,6 +22,10 @@ TEST_F(SaveNotice, TellsOnceWhyNothingIsKeptAndLetsThePlayerPlayOn) {
     startGame();
     EXPECT_THAT(Player::visibleTexts(), Contains("Not saving"));
     EXPECT_THAT(Player::visibleTexts(), Contains(HasSubstr("What you do now cannot be kept")));
+    // The card gives the cause in the words of the log.
+    const std::string cause = Prefs::describe(Prefs::problem().cause);
+    EXPECT_THAT(Player::visibleTexts(), Contains(HasSubstr(cause)));
+    EXPECT_TRUE(wasLogged(cause));
 
     tap("SaveNotice_OK");
     tap("Menu_Play");

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -26,7 +27,9 @@ int checked(int status, sqlite3* connection) {
                         : status == SQLITE_ERROR                            ? Fault::OtherShape
                                                                             : Fault::Access;
     const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(status);
-    throw DatabaseError(message, fault, connection ? sqlite3_system_errno(connection) : 0);
+    // SQLite tells of a full disk without the system's error, which it clears when a write falls short.
+    const int systemError = (status & 0xff) == SQLITE_FULL ? ENOSPC : connection ? sqlite3_system_errno(connection) : 0;
+    throw DatabaseError(message, fault, systemError);
 }
 
 int checked(int status, sqlite3_stmt* statement) {

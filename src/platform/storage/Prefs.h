@@ -50,7 +50,18 @@ enum class Trouble {
 };
 
 /// Why the store cannot write, as far as the system tells.
-enum class Cause { Unknown, DiskFull, ReadOnlyDisk, NotAllowed };
+enum class Cause {
+    Unknown,
+    DiskFull,
+    ReadOnlyDisk,
+    /// The user may not write to the folder, where the store makes the files beside the save.
+    FolderNotAllowed,
+    /// Nor to the save, or to the log and the index beside it.
+    SaveNotAllowed,
+};
+
+/// The cause in the player's words, which the log and the notice both give.
+const char* describe(Cause cause);
 
 struct Problem {
     Trouble trouble = Trouble::None;
@@ -72,7 +83,7 @@ void close();
 /// The trouble of the store now.
 Problem problem();
 /// A trouble that has begun since the last call, for the notice that tells the player. Once, then nothing until
-/// saving has worked again and failed again.
+/// saving has worked again for a minute and failed again.
 std::optional<Problem> newProblem();
 
 }  // namespace Prefs
