@@ -170,6 +170,15 @@ TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) 
     const auto withHeader = [](std::string request, const std::string& header) {
         return request.insert(request.find("\r\n") + 2, header + "\r\n");
     };
+    const auto withLineFeedsAlone = [](std::string request) {
+        for (std::size_t end = request.find("\r\n"); end != std::string::npos; end = request.find("\r\n", end))
+            request.erase(end, 1);
+        return request;
+    };
+    // The game sends no trailers, so only their form is looked at.
+    const auto withTrailers = [&](const std::string& trailers) {
+        return chunked + fmt::format("{:x}\r\n{}\r\n0\r\n{}\r\n", event.size(), event, trailers);
+    };
     const std::pair<std::string, int> requests[] = {
         {post("event", event), 200},
         {logIn, 401},
@@ -183,6 +192,16 @@ TEST_F(AccountServiceTest, TheServerRefusesWhatTheServiceRefusesAndReadsChunks) 
         {withHeader(post("event", event), " folded"), 400},
         {withHeader(post("event", event), "X-Odd: a\nb"), 400},
         {chunked + fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event), 200},
+        {withTrailers("X-Sum: 1\r\n"), 200},
+        {withTrailers("X-Sum\r\n"), 400},
+        {withTrailers(": 1\r\n"), 400},
+        {withTrailers(std::string("X-S\0m: 1\r\n", 10)), 400},
+        {withTrailers("X-Sum: 1\r\n folded\r\n"), 400},
+        {withTrailers("X-Sum : 1\r\n"), 400},
+        {withTrailers("0\r\n"), 400},
+        {withLineFeedsAlone(post("event", event)), 400},
+        {withHeader(post("event", event), "X-Odd: a\rb"), 400},
+        {chunked + fmt::format("{:x}\n{}\r\n0\r\n\r\n", event.size(), event), 400},
         {chunked + fmt::format("{:x}\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", event.size(), event, huge.size(), huge), 413},
         {post("save", R"({"session":"guessed","fields":{"level1":1}})"), 401},
         {post("save", R"({"username":"ann","fields":{"level1":1}})"), 401},

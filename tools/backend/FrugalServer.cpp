@@ -92,6 +92,16 @@ bool isHeaderValue(std::string_view value) {
                         [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 0x7f; });
 }
 
+/// The name and the value of a header that is not folded, or nothing when the line is not one.
+std::optional<std::pair<std::string_view, std::string_view>> headerIn(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view name = line.substr(0, colon);
+    const std::string_view value = trimmed(line.substr(colon + 1));
+    if (!isToken(name) || !isHeaderValue(value)) return std::nullopt;
+    return std::pair(name, value);
+}
+
 /// A number of only digits in the base, and of a few of them, so that it fits.
 std::optional<std::size_t> parsed(std::string_view digits, int base) {
     std::size_t number = 0;
@@ -144,23 +154,28 @@ public:
 private:
     enum class Step { RequestLine, Header, Body, ChunkSize, ChunkData, Trailer };
 
-    /// The next line whose end has come in. The search for it goes on where the last one stopped.
+    /// The next line whose line feed has come in, with what comes before it. The search for it goes on where the last
+    /// one stopped.
     std::optional<std::string_view> nextLine() {
-        // The last byte searched may be the first half of the line's end.
-        const std::size_t end = bytes.find(lineEnd, std::max(at_, searched_ == 0 ? 0 : searched_ - 1));
+        const std::size_t end = bytes.find('\n', std::max(at_, searched_));
         if (end == std::string::npos) {
             searched_ = bytes.size();
             return std::nullopt;
         }
         const std::string_view line = std::string_view(bytes).substr(at_, end - at_);
-        at_ = searched_ = end + lineEnd.size();
+        at_ = searched_ = end + 1;
         return line;
     }
 
+    // A line feed alone ends a line for some readers and not for others, so a line that ends otherwise than in both is
+    // refused as soon as its line feed comes.
     void takeLine(std::string_view line) {
-        if (line.find_first_of("\r\n") != std::string_view::npos) {
+        if (!line.ends_with('\r') || line.find('\r') != line.size() - 1) {
             refuse(BadRequest, "a line does not end as it should");
-        } else if (step_ == Step::RequestLine) {
+            return;
+        }
+        line.remove_suffix(1);
+        if (step_ == Step::RequestLine) {
             takeRequestLine(line);
         } else if (step_ == Step::Header) {
             if (line.empty())
@@ -169,8 +184,10 @@ private:
                 takeHeader(line);
         } else if (step_ == Step::ChunkSize) {
             takeChunkSize(line);
-        } else if (line.empty()) {  // the trailers, which are not looked at, have ended
+        } else if (line.empty()) {  // the trailers have ended
             state_ = State::Whole;
+        } else if (!headerIn(line)) {  // read as strictly as headers, though nothing in them is used
+            refuse(BadRequest, "a trailer is not understood");
         }
     }
 
@@ -191,11 +208,9 @@ private:
     }
 
     void takeHeader(std::string_view line) {
-        const std::size_t colon = line.find(':');
-        const std::string_view name = line.substr(0, colon);
-        const std::string_view value = trimmed(line.substr(colon + 1));
-        if (colon == std::string_view::npos || !isToken(name) || !isHeaderValue(value))
-            return static_cast<void>(refuse(BadRequest, "a header is not understood"));
+        const auto header = headerIn(line);
+        if (!header) return static_cast<void>(refuse(BadRequest, "a header is not understood"));
+        const auto [name, value] = *header;
 
         if (equalsIgnoringCase(name, "Content-Length")) {
             const auto length = parsed(value, 10);
