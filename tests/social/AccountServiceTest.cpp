@@ -370,9 +370,7 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
         EXPECT_EQ(wrong.exchange(0), 0) << attack;
     }
 
-    // The answers of clients that ask and never read wait in the server's memory until their deadline. The lists are
-    // built one at a time under the store's lock, so a crowd of them holds up events as any crowd of requests does,
-    // which is for a proxy's limit on each client: only the memory is the server's to bound.
+    // The answers of clients that ask and never read wait in the server's memory until their deadline.
     const std::string request = listRequest();
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 64; ++i) {
@@ -381,6 +379,36 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
     }
     std::this_thread::sleep_for(std::chrono::seconds(4));
     EXPECT_LT(server.peakMebibytes(), 200) << "the list to clients that never read";
+}
+
+// Queries read the store on workers and connections of their own, so that a crowd that asks once each, whether it reads
+// the answers or not, holds up no one else. Those past what the readers can take are told to come back.
+TEST_F(ServerUnderAttackTest, ACrowdOfQueriesKeepsNoOneElseWaitingSlow) {
+    const std::string aFieldNobodyHas =
+        post("query", fmt::format(R"({{"session":"{}","class":"User","having":"nobody"}})", session));
+    const std::tuple<const char*, std::string, bool> crowds[] = {
+        {"the list, never read", listRequest(), false},
+        {"the list, read", listRequest(), true},
+        {"a field that nobody has, which every record is read for", aFieldNobodyHas, true},
+    };
+    for (const auto& [crowd, request, reads] : crowds) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < 200; ++i) {
+            clients.push_back(std::make_unique<RawClient>(server.address));
+            clients.back()->send(request);
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        if (!reads) continue;
+        std::map<int, int> statuses;
+        for (const auto& client : clients) ++statuses[client->status()];
+        EXPECT_EQ(statuses[200] + statuses[503], 200) << crowd;
+        EXPECT_GT(statuses[200], 0) << crowd;
+        EXPECT_GT(statuses[503], 0) << crowd;
+    }
+    EXPECT_LT(server.peakMebibytes(), 200);
 }
 
 // Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd

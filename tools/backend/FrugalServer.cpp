@@ -336,12 +336,14 @@ void hangUp(int socket) {
 /// Takes each connection in, gathers its request, has a worker answer it and sends the answer back.
 class FrugalServer::Conveyor {
 public:
-    Conveyor(const Limits& limits, Handler answer, std::function<bool(const Request&)> isHeavy)
+    Conveyor(const Limits& limits, Handler answer, Sorter costlyKindOf)
         : limits_(limits),
           answer_(std::move(answer)),
-          isHeavy_(std::move(isHeavy)),
-          workers_(limits.workers),
-          heavyWorkers_(limits.heavyWorkers) {}
+          costlyKindOf_(std::move(costlyKindOf)),
+          costlyHeld_(limits.costly.size()),
+          workers_(limits.workers) {
+        for (const Crew& crew : limits.costly) crews_.push_back(std::make_unique<Workers>(crew.workers));
+    }
 
     ~Conveyor() {
         for (const Connections* connections : {&gathering_, &sending_})
@@ -410,7 +412,7 @@ private:
         std::string answer;
         std::size_t sent = 0;
         bool toldToGoOn = false;
-        bool heavy = false;
+        std::optional<std::size_t> costly;  ///< the crew that answers it
     };
     using Connections = std::list<Connection>;
 
@@ -440,7 +442,7 @@ private:
         }
     }
 
-    // The heavy requests have a bound of their own, so that waiting for a hasher they never push out others.
+    // The costly requests have bounds of their own, so that waiting for their crews they never push out others.
     std::size_t held() const { return gathering_.size() + sending_.size() + answering_; }
 
     int millisecondsToNextDeadline() const {
@@ -493,12 +495,13 @@ private:
     }
 
     void answerLater(Connection connection) {
-        connection.heavy = isHeavy_(connection.incoming.request);
-        if (connection.heavy && heavyHeld_ >= static_cast<std::size_t>(limits_.heavyWorkers) + limits_.mostWaitingHeavy)
+        const std::optional<std::size_t> costly = connection.costly = costlyKindOf_(connection.incoming.request);
+        if (costly && costlyHeld_[*costly] >= static_cast<std::size_t>(limits_.costly[*costly].workers) +
+                                                  limits_.costly[*costly].mostWaiting)
             return startSending(std::move(connection), written(refusal(Busy, "too many at once, try again soon")));
 
-        ++(connection.heavy ? heavyHeld_ : answering_);
-        Workers& workers = connection.heavy ? heavyWorkers_ : workers_;
+        ++heldBy(costly);
+        Workers& workers = costly ? *crews_[*costly] : workers_;
         workers.give([this, connection = std::move(connection)]() mutable {
             // A client that has gone is not worth the work, least of all a password's hashing.
             if (!hasHungUp(connection.socket)) connection.answer = written(answerSafely(connection.incoming.request));
@@ -526,7 +529,7 @@ private:
             answered.swap(answered_);
         }
         for (Connection& connection : answered) {
-            --(connection.heavy ? heavyHeld_ : answering_);
+            --heldBy(connection.costly);
             if (connection.answer.empty()) {
                 hangUp(connection.socket);
             } else {
@@ -535,6 +538,8 @@ private:
             }
         }
     }
+
+    std::size_t& heldBy(std::optional<std::size_t> crew) { return crew ? costlyHeld_[*crew] : answering_; }
 
     void startSending(Connection connection, std::string answer) {
         if (answer.size() > smallAnswer && answerBytes_ + answer.size() > limits_.mostAnswerBytes)
@@ -582,7 +587,7 @@ private:
 
     const Limits limits_;
     const Handler answer_;
-    const std::function<bool(const Request&)> isHeavy_;
+    const Sorter costlyKindOf_;
     const Descriptor wakeUp_{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
     Descriptor listening_{-1};
 
@@ -592,19 +597,19 @@ private:
     // Only the conveyor's own thread uses these.
     Clock::time_point acceptAgain_;
     std::array<char, 16384> received_{};
-    std::size_t answering_ = 0;    ///< connections with the workers
-    std::size_t heavyHeld_ = 0;    ///< with the heavy workers or waiting for them
-    std::size_t answerBytes_ = 0;  ///< of the answers in `sending_`
+    std::size_t answering_ = 0;            ///< connections with the workers
+    std::vector<std::size_t> costlyHeld_;  ///< for each crew, with its workers or waiting for them
+    std::size_t answerBytes_ = 0;          ///< of the answers in `sending_`
     Connections gathering_;
     Connections sending_;
 
     // Last, so that they have stopped before the rest goes.
     Workers workers_;
-    Workers heavyWorkers_;
+    std::vector<std::unique_ptr<Workers>> crews_;
 };
 
-FrugalServer::FrugalServer(const Limits& limits, Handler answer, std::function<bool(const Request&)> isHeavy)
-    : conveyor_(std::make_unique<Conveyor>(limits, std::move(answer), std::move(isHeavy))) {}
+FrugalServer::FrugalServer(const Limits& limits, Handler answer, Sorter costlyKindOf)
+    : conveyor_(std::make_unique<Conveyor>(limits, std::move(answer), std::move(costlyKindOf))) {}
 
 FrugalServer::~FrugalServer() = default;
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// A web server that answers one request from each connection, and only once the whole of it is in.
 /// One thread waits on every connection at once, reading requests and sending answers, so that a client that trickles
@@ -13,18 +15,24 @@
 /// connection open.
 class FrugalServer final {
 public:
+    /// Workers of their own for one kind of costly request.
+    struct Crew {
+        int workers;
+        /// Requests that may wait for one of them. One more gets a 503 at once.
+        std::size_t mostWaiting;
+    };
+
     struct Limits {
         /// Of a request with its headers.
         std::size_t mostBytes;
         /// For a request to come in whole, counted from the connection, and again for its answer to go out.
         std::chrono::milliseconds mostWait;
-        /// Held at once, not counting the heavy requests. The oldest that is still coming in makes way for a newer one.
+        /// Held at once, not counting the costly requests. The oldest that is still coming in makes way for a newer
+        /// one.
         std::size_t mostConnections;
         int workers;
-        /// For the requests that `isHeavy` picks, so that they never keep the others waiting.
-        int heavyWorkers;
-        /// Heavy requests that may wait for a heavy worker. One more gets a 503 at once.
-        std::size_t mostWaitingHeavy;
+        /// For each kind of costly request that `costlyKindOf` picks, so that they never keep the others waiting.
+        std::vector<Crew> costly;
         /// Of the answers that wait for their clients to take them, which a client that never reads keeps in memory
         /// until its deadline. A large answer that would go past it is a 503 instead.
         std::size_t mostAnswerBytes;
@@ -44,9 +52,11 @@ public:
     };
 
     using Handler = std::function<Answer(const Request&)>;
+    /// The index in `Limits::costly` of the crew that answers the request, or nothing for the general workers.
+    using Sorter = std::function<std::optional<std::size_t>(const Request&)>;
 
     /// Answers each request with `answer`, which may run on several workers at once.
-    FrugalServer(const Limits& limits, Handler answer, std::function<bool(const Request&)> isHeavy);
+    FrugalServer(const Limits& limits, Handler answer, Sorter costlyKindOf);
     ~FrugalServer();
 
     /// Binds to the port, or to any free one for 0, and says which; -1 when it cannot.

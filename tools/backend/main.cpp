@@ -13,14 +13,21 @@ using Request = FrugalServer::Request;
 
 constexpr std::string_view apiPath = "/api/";
 constexpr std::size_t roomForHeaders = 16 << 10;
-constexpr FrugalServer::Limits limits{
+// The kinds of costly request, each with its crew in `limits.costly`.
+enum Costly : std::size_t { Hashing, Reading };
+
+const FrugalServer::Limits limits{
     .mostBytes = AccountService::largestRequest + roomForHeaders,
     .mostWait = std::chrono::seconds(5),
     .mostConnections = 512,
     .workers = 8,
-    .heavyWorkers = AccountService::mostHashesAtOnce,
-    // The last of them waits for some 17 hashes, a second or two at the server's cost.
-    .mostWaitingHeavy = 32,
+    .costly =
+        {
+            // The last of them waits for some 17 hashes, a second or two at the server's cost.
+            {.workers = AccountService::mostHashesAtOnce, .mostWaiting = 32},
+            // The last of them waits for some 16 queries, about a second even when each looks into every record.
+            {.workers = AccountService::mostReadsAtOnce, .mostWaiting = 32},
+        },
     // Ten of the largest player lists, so that a few honest clients reading them at once never see a refusal.
     .mostAnswerBytes = 64 << 20,
 };
@@ -33,10 +40,13 @@ std::optional<std::string_view> operationOf(const Request& request) {
     return path.substr(apiPath.size());
 }
 
-// Log-ins and sign-ups wait for a hasher on workers of their own, so that the other requests never wait behind them.
-bool hashesPasswords(const Request& request) {
+// Log-ins and sign-ups wait for a hasher, and queries for a reader, on workers of their own, so that the other
+// requests never wait behind them.
+std::optional<std::size_t> crewOf(const Request& request) {
     const auto operation = operationOf(request);
-    return operation && AccountService::hashesPasswords(*operation);
+    if (operation && AccountService::hashesPasswords(*operation)) return Hashing;
+    if (operation && AccountService::readsMany(*operation)) return Reading;
+    return std::nullopt;
 }
 
 FrugalServer::Answer answer(AccountService& service, const Request& request) {
@@ -61,7 +71,7 @@ int main(int argc, char** argv) try {
 
     AccountService service(file, Secrets::Cost::Strong);
     FrugalServer server(
-        limits, [&](const Request& request) { return answer(service, request); }, hashesPasswords);
+        limits, [&](const Request& request) { return answer(service, request); }, crewOf);
     const int bound = server.bindTo(host, port);
     if (bound < 0) {
         std::cerr << "Cannot listen on " << host << ':' << port << '\n';

@@ -1,6 +1,7 @@
 #include "platform/backend/AccountService.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/backend/Wire.h"
 
@@ -213,7 +214,7 @@ private:
     bool passwordMatches_ = false;
 };
 
-/// Holds one of the places for hashing while it lives.
+/// Holds one of the places for hashing, or for reading, while it lives.
 template <class Semaphore>
 class Place final {
 public:
@@ -226,11 +227,36 @@ private:
     Semaphore& places_;
 };
 
+/// Lends one of the idle readers while it lives. Their list has room for them all, so that giving one back never fails.
+class Loan final {
+public:
+    Loan(std::mutex& mutex, std::vector<Database>& idle) : mutex_(mutex), idle_(idle) {
+        const std::lock_guard lock(mutex_);
+        reader_.emplace(std::move(idle_.back()));
+        idle_.pop_back();
+    }
+    ~Loan() {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(*reader_));
+    }
+    Loan(const Loan&) = delete;
+    Loan& operator=(const Loan&) = delete;
+
+    Database& reader() { return *reader_; }
+
+private:
+    std::mutex& mutex_;
+    std::vector<Database>& idle_;
+    std::optional<Database> reader_;
+};
+
 }  // namespace
 
 AccountService::AccountService(const std::string& file, Secrets::Cost passwordCost)
     : database_(file), passwordCost_(passwordCost) {
     database_.execute(schema);
+    idleReaders_.reserve(mostReadsAtOnce);
+    for (int i = 0; i < mostReadsAtOnce; ++i) idleReaders_.emplace_back(file, Database::Access::Read);
 }
 
 AccountService::Reply AccountService::handle(std::string_view operation, std::string_view json) {
@@ -239,6 +265,11 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
     if (!request.is_object()) return toReply({BadRequest, "the request is not a JSON object"});
 
     try {
+        if (readsMany(operation)) {
+            const Place place(readers_);
+            Loan loan(idleReadersMutex_, idleReaders_);
+            return {Ok, Call(loan.reader(), passwordCost_, request).answer(operation)};
+        }
         Call call(database_, passwordCost_, request);
         std::unique_lock lock(mutex_);
         if (hashesPasswords(operation)) {
@@ -262,4 +293,8 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
 
 bool AccountService::hashesPasswords(std::string_view operation) {
     return operation == "signup" || operation == "login";
+}
+
+bool AccountService::readsMany(std::string_view operation) {
+    return operation == "query";
 }

@@ -4,6 +4,7 @@
 #include <semaphore>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/Secrets.h"
 #include "platform/storage/Database.h"
@@ -17,6 +18,9 @@ public:
     /// At the server's cost, each hash takes 64 MiB and some 60 ms. More at once add little: they slow each other
     /// down, and every other request in the process with them.
     static constexpr int mostHashesAtOnce = 2;
+    /// Queries read the store on connections of their own, beside the one that writes, so that nothing else waits for
+    /// them. Each holds its answer while it is made, some 6 MB for a list of the largest records.
+    static constexpr int mostReadsAtOnce = 2;
 
     /// The HTTP statuses of its replies.
     enum Status {
@@ -40,11 +44,18 @@ public:
     Reply handle(std::string_view operation, std::string_view json);
     /// Whether the operation hashes a password, and so takes far longer than the others.
     static bool hashesPasswords(std::string_view operation);
+    /// Whether the operation may read every record, which takes a while and changes nothing.
+    static bool readsMany(std::string_view operation);
 
 private:
-    /// Locked only while the store is used: passwords are hashed outside it, so that nothing else waits for them.
+    /// Locked only while the writer's connection is used: passwords are hashed, and queries read, outside it, so that
+    /// nothing else waits for them.
     std::mutex mutex_;
     std::counting_semaphore<mostHashesAtOnce> hashers_{mostHashesAtOnce};
     Database database_;
     Secrets::Cost passwordCost_;
+    /// The readers that no query is using, which see what the writer has committed.
+    std::mutex idleReadersMutex_;
+    std::vector<Database> idleReaders_;
+    std::counting_semaphore<mostReadsAtOnce> readers_{mostReadsAtOnce};
 };
