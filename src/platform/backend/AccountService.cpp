@@ -72,7 +72,7 @@ public:
         if (operation == "signup") return Wire::write(signUp());
         if (operation == "login") return Wire::write(logIn());
         if (operation == "save") return Wire::write(save());
-        if (operation == "fetch") return Wire::write({{"record", fieldsOf(ownRecord())}});
+        if (operation == "fetch") return R"({"record":)" + storedFieldsOf(ownRecord()) + "}";
         if (operation == "query") return query();
         if (operation == "event") return Wire::write(countEvent());
         throw Refusal{Status::Unknown, "no such operation"};
@@ -174,9 +174,13 @@ private:
         return session.integer(0);
     }
 
-    Json fieldsOf(std::int64_t record) {
+    Json fieldsOf(std::int64_t record) { return Json::parse(storedFieldsOf(record)); }
+
+    // As the service wrote them, which is as they go out: reading the largest in and writing it out again takes some
+    // 2 ms, which a crowd of fetches would spend one after another with the store locked.
+    std::string storedFieldsOf(std::int64_t record) {
         auto row = sql("SELECT fields FROM records WHERE id = ?", record);
-        return row.step() ? Json::parse(row.text(0)) : Json::object();
+        return row.step() ? row.text(0) : "{}";
     }
 
     static std::string digestOf(const std::string& token) { return Secrets::digest("session", token); }
