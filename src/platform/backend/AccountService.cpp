@@ -78,6 +78,15 @@ public:
         throw Refusal{Status::Unknown, "no such operation"};
     }
 
+    // What needs no store is checked before the store is locked: the fields of the largest record take some 2 ms to
+    // check, which a crowd of saves would otherwise spend one after another with the store locked.
+    void checkAlone(std::string_view operation) const {
+        if (operation != "save") return;
+        const Json& changes = Wire::member(request_, "fields");
+        require(changes.is_object() && Wire::toRecord(changes).fields.size() == changes.size(),
+                "fields must hold flags, 32-bit integers and texts");
+    }
+
     // The store is unlocked while the password is hashed: a sign-up or a log-in looks at it once before and once after.
     void lookUpAccount(std::string_view operation) {
         const std::string name = text("username");
@@ -127,12 +136,8 @@ private:
 
     Json save() {
         const std::int64_t record = ownRecord();
-        const Json& changes = Wire::member(request_, "fields");
-        require(changes.is_object() && Wire::toRecord(changes).fields.size() == changes.size(),
-                "fields must hold flags, 32-bit integers and texts");
-
         Json fields = fieldsOf(record);
-        fields.update(changes);
+        fields.update(Wire::member(request_, "fields"));
         const std::string stored = Wire::write(fields);
         if (stored.size() > largestRecord) throw Refusal{Status::TooLarge, "the record would be too large"};
         sql("UPDATE records SET fields = ? WHERE id = ?", stored, record).step();
@@ -275,6 +280,7 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
             return {Ok, Call(loan.reader(), passwordCost_, request).answer(operation)};
         }
         Call call(database_, passwordCost_, request);
+        call.checkAlone(operation);
         std::unique_lock lock(mutex_);
         if (hashesPasswords(operation)) {
             call.lookUpAccount(operation);
