@@ -55,36 +55,41 @@ TEST_F(PlaytestOnASave, FailsOnAnErrorThatTheStoreLogsWhileItOpens) {
     EXPECT_THAT(result.output, HasSubstr("the game logged an error"));
 }
 
+// The copies play one at a time: the second either finds the first there and stops, or, on a busy machine, begins only
+// after the first has ended, from its save. Either way the save holds what the copy that ended last held, and with it
+// what each copy that finished did.
 TEST_F(PlaytestOnASave, TwoCopiesStartedTogetherLoseNothingThatEitherDid) {
-    const std::string scripts[] = {"tap Menu_Play\ntap Level1\ntap TR_Play\nbot\nuntil LC_Next\nstate",
-                                   "tap Menu_Play\ntap SpinWheelBtn\nuntil SpinBtn\ntap SpinBtn\nwait 8\n"
-                                   "tap Spin_Close\nstate"};
+    const std::pair<std::string, std::string> copies[] = {
+        {"tap Menu_Play\ntap Level1\ntap TR_Play\nbot\nuntil LC_Next\nstate", "/levelsUnlock_87"},
+        {"tap Menu_Play\ntap SpinWheelBtn\nuntil SpinBtn\ntap SpinBtn\nwait 8\ntap Spin_Close\nstate", "/SpinCount"}};
     const std::string folder = Device::dataFolder() + "/saves";
     for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
         std::filesystem::remove_all(folder);
-        std::vector<std::future<ProgramResult>> copies;
-        for (const std::string& script : scripts)
-            copies.push_back(std::async(std::launch::async, runPlaytest, "--data " + folder, script));
+        std::vector<std::future<ProgramResult>> running;
+        for (const auto& [script, deed] : copies)
+            running.push_back(std::async(std::launch::async, runPlaytest, "--data " + folder, script));
         std::vector<ProgramResult> results;
-        for (auto& copy : copies) results.push_back(copy.get());
+        for (auto& copy : running) results.push_back(copy.get());
 
         Prefs::open(folder + Prefs::fileName);
-        int finished = 0;
-        for (const ProgramResult& result : results) {
+        nlohmann::json saved;
+        for (const auto& [key, value] : Prefs::all())
+            std::visit([&, &key = key](const auto& held) { saved[key] = held; }, value);
+        Prefs::close();
+        std::vector<nlohmann::json> finished;
+        for (std::size_t copy = 0; copy < results.size(); ++copy) {
+            const ProgramResult& result = results[copy];
             if (result.status != 0) {
                 EXPECT_THAT(result.output, HasSubstr("Another copy of the game has"));
                 continue;
             }
-            ++finished;
             const auto state = nlohmann::json::parse(result.output.substr(result.output.rfind("\n{") + 1));
-            for (const auto& [key, value] : state.at("prefs").items()) {
-                const nlohmann::json saved = value.is_number() ? nlohmann::json(Prefs::getInt(key, -1))
-                                                               : nlohmann::json(Prefs::getString(key, "absent"));
-                EXPECT_EQ(saved, value) << key << " in round " << round;
-            }
+            finished.push_back(state.at("prefs"));
+            const nlohmann::json::json_pointer deed(copies[copy].second);
+            EXPECT_EQ(saved.value(deed, nlohmann::json()), finished.back().at(deed)) << deed;
         }
-        EXPECT_GE(finished, 1);
-        Prefs::close();
+        EXPECT_THAT(finished, testing::Contains(saved)) << "the save is not what the last copy held";
     }
 }
 
