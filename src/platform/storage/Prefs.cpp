@@ -58,7 +58,7 @@ public:
         descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor_ < 0 && errno == EACCES) {
             standIn_ = save;
-            descriptor_ = ::open(save.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+            descriptor_ = openStandIn();
         }
         if (descriptor_ < 0) {
             const int error = errno;
@@ -76,7 +76,7 @@ public:
     /// one in its place is held before the old one is let go, so that no other copy can take it in between.
     void followSave() {
         if (standIn_.empty()) return;
-        const int next = ::open(standIn_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        const int next = openStandIn();
         if (next >= 0 && flock(next, LOCK_EX | LOCK_NB) == 0) {
             ::close(std::exchange(descriptor_, next));
             return;
@@ -92,6 +92,8 @@ public:
     }
 
 private:
+    int openStandIn() const { return ::open(standIn_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644); }
+
     Outcome cannotHold(int error) const {
         Log::warn("Cannot hold {} ({}), so a second copy of the game there would go unnoticed", folder_,
                   std::strerror(error));
