@@ -15,6 +15,8 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/Transport.h"
+#include "platform/backend/Wire.h"
+#include "platform/scene/MainLoop.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
@@ -286,6 +288,104 @@ TEST_F(AccountTest, AFieldWithoutASaveOfItsOwnSurvivesAFetchAndTravelsWithTheNex
     logIn();
     EXPECT_EQ(record().integer(unlocked), 2);
     EXPECT_EQ(record().text("pnid"), "off");
+}
+
+/// The service inside the game behind a server that is too busy for the first save it is sent. It turns that save
+/// away, as the server does when too many saves are already waiting for it, and the refusal changes nothing. The
+/// fields of each save sent are kept, so that a test can see what went out.
+class BusyForTheFirstSave final : public Transport {
+public:
+    BusyForTheFirstSave(const std::string& file, std::optional<std::string> refusal)
+        : service_(Transport::inProcess(file, Pace::Lockstep)), refusal_(std::move(refusal)) {}
+
+    void send(std::string operation, std::string json, Completion onDone) override {
+        if (operation == "save") {
+            saves->push_back(Wire::write(Wire::member(Wire::parse(json), "fields")));
+            if (saves->size() == 1) return MainLoop::post([onDone, refusal = refusal_] { onDone(refusal); });
+        }
+        service_->send(std::move(operation), std::move(json), std::move(onDone));
+    }
+
+    /// The fields of each save, as JSON.
+    const std::shared_ptr<std::vector<std::string>> saves = std::make_shared<std::vector<std::string>>();
+
+private:
+    std::unique_ptr<Transport> service_;
+    std::optional<std::string> refusal_;
+};
+
+/// The server's answer to a save that finds too many waiting: a 503 with this body.
+const std::string tooBusy = R"({"error":"too many at once, try again soon"})";
+
+/// The fields of the first record in the service's store.
+Record storedRecord(const std::string& file) {
+    Database store(file);
+    auto rows = store.prepare("SELECT fields FROM records ORDER BY id");
+    return rows.step() ? Wire::toRecord(Wire::parse(rows.text(0))) : Record{};
+}
+
+std::string asJson(const Record& record) {
+    return Wire::write(Wire::fromRecord(record));
+}
+
+TEST_F(AccountTest, TheFieldsOfASaveThatABusyServerRefusedGoWithTheNextSave) {
+    // Over the web a 503 reaches the client as no answer at all; the refusal's body is the same refusal, should it
+    // ever reach the client as an answer.
+    for (const std::optional<std::string>& refusal : {std::optional<std::string>(), std::optional(tooBusy)}) {
+        SCOPED_TRACE(refusal.value_or("no answer"));
+        const std::string file = Device::dataFolder() + "/busy" + std::to_string(refusal.has_value()) + ".db";
+        auto transport = std::make_unique<BusyForTheFirstSave>(file, refusal);
+        const auto saves = transport->saves;
+        Backend::connect(std::move(transport));
+        Backend& backend = Backend::client();
+        backend.signUp(backend, {"busy", "secret"});
+        backend.logIn(backend, {"busy", "secret"});
+        finishRequests();
+        ASSERT_NE(backend.currentUser(), nullptr);
+
+        std::vector<bool> saved;
+        const auto noteWhetherSaved = [&](bool succeeded) { saved.push_back(succeeded); };
+        backend.currentUser()->set("level1", 100);
+        backend.save(backend, noteWhetherSaved);
+        finishRequests();
+        backend.currentUser()->set("level2", 200);
+        backend.save(backend, noteWhetherSaved);
+        finishRequests();
+        backend.save(backend, noteWhetherSaved);
+        finishRequests();
+
+        EXPECT_EQ(saved, (std::vector{false, true, true}));
+        const std::string both = R"({"level1":100,"level2":200})";
+        EXPECT_EQ(*saves, (std::vector<std::string>{R"({"level1":100})", both, "{}"}));
+        EXPECT_EQ(asJson(storedRecord(file)), both);
+    }
+}
+
+TEST_F(AccountTest, ProgressThatABusyServerRefusedGoesUpWithTheNextSave) {
+    const std::string file = Device::dataFolder() + "/accounts.db";
+    auto transport = std::make_unique<BusyForTheFirstSave>(file, std::nullopt);
+    const auto saves = transport->saves;
+    Backend::connect(std::move(transport));
+    Prefs::setString(stars, "0312000");
+    Prefs::setInt(unlocked, 3);
+    startAccount();
+    logIn();
+    finishRequests();  // the fetch that follows the save
+
+    // The save that follows the log-in is the one refused. The fetch after it keeps what is still to go.
+    ASSERT_EQ(saves->size(), 1u);
+    EXPECT_EQ(record().text(stars), "0312000");
+    account().saveUserDataToBackend("level2", 900);
+    finishRequests();
+    finishRequests();  // the fetch after it
+
+    ASSERT_EQ(saves->size(), 2u);
+    const Record stored = storedRecord(file);
+    EXPECT_EQ(stored.text(stars), "0312000");
+    EXPECT_EQ(stored.integer(unlocked), 3);
+    EXPECT_EQ(stored.integer("level2"), 900);
+    EXPECT_EQ(stored.text("myname"), account().userId);
+    EXPECT_EQ(asJson(stored), asJson(record()));
 }
 
 TEST_F(AccountTest, AnalyticsEventsAreCounted) {
