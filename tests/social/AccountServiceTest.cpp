@@ -3,11 +3,6 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,53 +14,11 @@
 #include "platform/net/Web.h"
 #include "platform/storage/Files.h"
 #include "support/PlatformTest.h"
+#include "support/RawClient.h"
 
 namespace {
 
 using std::chrono::steady_clock;
-
-/// A client that writes raw bytes to the server on loopback, as slowly or as oddly as it likes.
-class RawClient final {
-public:
-    /// One that cannot connect gets no answer.
-    explicit RawClient(const std::string& address) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
-        connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server);
-    }
-    ~RawClient() { close(socket_); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// All that the server sends until it hangs up or has sent `enough`, or what came before `patience` ran out.
-    std::string answer(std::chrono::milliseconds patience = std::chrono::seconds(10),
-                       std::size_t enough = std::string::npos) const {
-        std::string got;
-        const auto deadline = steady_clock::now() + patience;
-        for (pollfd wait{socket_, POLLIN, 0}; got.size() < enough && steady_clock::now() < deadline;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
-            if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
-            std::array<char, 4096> bytes{};
-            const ssize_t count = recv(socket_, bytes.data(), std::min(bytes.size(), enough - got.size()), 0);
-            if (count <= 0) break;
-            got.append(bytes.data(), static_cast<std::size_t>(count));
-        }
-        return got;
-    }
-
-    /// The status of the answer, or 0 without one.
-    int status(std::chrono::milliseconds patience = std::chrono::seconds(10)) const {
-        const std::string got = answer(patience);
-        return got.starts_with("HTTP/1.1 ") ? std::stoi(got.substr(9, 3)) : 0;
-    }
-
-private:
-    int socket_;
-};
 
 std::string post(const std::string& operation, const std::string& body) {
     return fmt::format(
@@ -291,20 +244,25 @@ protected:
 
     // Made with the service itself in the server's file before the server opens it, which is far quicker than through
     // the server, whose hashes are costly by design.
-    static std::string fillPlayerList() {
-        AccountService service(Device::dataFolder() + "/server.db", Secrets::Cost::Light);
-        std::string fields;
+    /// As many fields as a record can hold, as a JSON object.
+    static std::string largestFields() {
+        std::string fields = "{";
         for (int field = 0; field < 4700; ++field)
             fields += fmt::format(R"({}"f{}":{})", field ? "," : "", field, field);
+        return fields + "}";
+    }
+
+    static std::string fillPlayerList() {
+        AccountService service(Device::dataFolder() + "/server.db", Secrets::Cost::Light);
+        const std::string fields = largestFields();
         std::string answer;
         for (int player = 0; player < players; ++player) {
             const std::string credentials = fmt::format(R"({{"username":"player{}","password":"x"}})", player);
             service.handle("signup", credentials);
             answer = service.handle("login", credentials).json;
             const std::string session = answer.substr(answer.find("session\":\"") + 10, 64);
-            EXPECT_EQ(
-                service.handle("save", fmt::format(R"({{"session":"{}","fields":{{{}}}}})", session, fields)).status,
-                AccountService::Ok);
+            EXPECT_EQ(service.handle("save", fmt::format(R"({{"session":"{}","fields":{}}})", session, fields)).status,
+                      AccountService::Ok);
         }
         return answer.substr(answer.find("session\":\"") + 10, 64);
     }
@@ -440,6 +398,38 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
     for (const auto& client : crowd) ++statuses[client->status()];
     EXPECT_EQ(statuses[401] + statuses[503], 64);
     EXPECT_GT(statuses[503], 0);
+}
+
+// Saves and fetches of the largest records wait for workers of their own, the saves for the store one after another.
+// With every kind of costly request at once the server stays within its room.
+TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) {
+    const std::string credentials = R"({"username":"ann","password":"open sesame"})";
+    ASSERT_TRUE(httplib::Client(server.address).Post("/api/signup", credentials, "application/json"));
+    const std::string save = post("save", fmt::format(R"({{"session":"{}","fields":{}}})", session, largestFields()));
+    const std::string fetch = post("fetch", fmt::format(R"({{"session":"{}"}})", session));
+    const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
+    const std::vector<std::pair<std::string, int>> saves = {{save, 500}};
+    const std::vector<std::pair<std::string, int>> everything = {
+        {listRequest(), 100}, {guess, 100}, {save, 150}, {fetch, 150}};
+    for (const auto& [crowd, requests] : {std::pair{"saves", saves}, std::pair{"everything", everything}}) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (const auto& [request, count] : requests)
+            for (int i = 0; i < count; ++i) {
+                clients.push_back(std::make_unique<RawClient>(server.address));
+                clients.back()->send(request);
+            }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        if (crowd == std::string("saves")) {
+            std::map<int, int> statuses;
+            for (const auto& client : clients) ++statuses[client->status()];
+            EXPECT_EQ(statuses[200] + statuses[503], 500);
+            EXPECT_GT(statuses[503], 0) << "those that would wait too long are told to come back";
+        }
+    }
+    EXPECT_LT(server.peakMebibytes(), 200);
 }
 
 TEST_F(ServerUnderAttackTest, RequestsThatDripInCostLittleToReadSlow) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
@@ -28,8 +29,11 @@ using Answer = FrugalServer::Answer;
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// Never turned away for the room that answers take: as many as there are connections come to a couple of MiB.
-constexpr std::size_t smallAnswer = 4 << 10;
+/// What a connection may hold of a request and its answer without asking for room: as many as there are connections
+/// come to a couple of MiB, so that a light request is never turned away for room.
+constexpr std::size_t heldWithoutAsking = 4 << 10;
+
+constexpr std::string_view tooMany = "too many at once, try again soon";
 
 enum Status { BadRequest = 400, TooSlow = 408, TooLarge = 413, HeadTooLarge = 431, Broken = 500, Busy = 503 };
 
@@ -51,10 +55,13 @@ std::string_view reasonOf(int status) {
     return found == std::end(reasons) ? "Error" : found->second;
 }
 
+// Made to its size, since it may be one of the largest and wait in memory for its client.
 std::string written(const Answer& answer) {
-    return "HTTP/1.1 " + std::to_string(answer.status) + ' ' + std::string(reasonOf(answer.status)) +
-           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(answer.json.size()) +
-           "\r\nConnection: close\r\n\r\n" + answer.json;
+    std::string bytes = "HTTP/1.1 " + std::to_string(answer.status) + ' ' + std::string(reasonOf(answer.status)) +
+                        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(answer.json.size()) +
+                        "\r\nConnection: close\r\n\r\n";
+    bytes.reserve(bytes.size() + answer.json.size());
+    return bytes.append(answer.json);
 }
 
 Answer refusal(int status, std::string_view reason) {
@@ -302,6 +309,26 @@ private:
     std::vector<std::jthread> threads_;  // last, so that they have stopped before the rest goes
 };
 
+/// Bytes of memory that any thread takes from and gives back.
+class Room final {
+public:
+    explicit Room(std::size_t bytes) : left_(static_cast<std::int64_t>(bytes)) {}
+
+    /// Takes nothing, and says so, when there is too little left.
+    bool take(std::size_t bytes) {
+        const auto wanted = static_cast<std::int64_t>(bytes);
+        for (std::int64_t left = left_.load(); left >= wanted;)
+            if (left_.compare_exchange_weak(left, left - wanted)) return true;
+        return false;
+    }
+    /// For what is held already and cannot be turned away.
+    void takeAnyway(std::size_t bytes) { left_ -= static_cast<std::int64_t>(bytes); }
+    void giveBack(std::size_t bytes) { left_ += static_cast<std::int64_t>(bytes); }
+
+private:
+    std::atomic<std::int64_t> left_;
+};
+
 /// Closes a file when it goes.
 struct Descriptor {
     explicit Descriptor(int number) : number(number) {}
@@ -341,6 +368,7 @@ public:
           answer_(std::move(answer)),
           costlyKindOf_(std::move(costlyKindOf)),
           costlyHeld_(limits.costly.size()),
+          room_(limits.roomBytes),
           workers_(limits.workers) {
         for (const Crew& crew : limits.costly) crews_.push_back(std::make_unique<Workers>(crew.workers));
     }
@@ -382,7 +410,7 @@ public:
     }
 
     void run() {
-        while (listening_ >= 0) {
+        while (listening_ >= 0 && !stopping_) {
             takeAnswered();
             const bool accepting = Clock::now() >= acceptAgain_;
             std::vector<pollfd> waits{{wakeUp_, POLLIN, 0},
@@ -404,6 +432,11 @@ public:
         }
     }
 
+    void stop() {
+        stopping_ = true;
+        wake();
+    }
+
 private:
     struct Connection {
         int socket;
@@ -413,6 +446,7 @@ private:
         std::size_t sent = 0;
         bool toldToGoOn = false;
         std::optional<std::size_t> costly;  ///< the crew that answers it
+        std::size_t share = 0;              ///< of the room
     };
     using Connections = std::list<Connection>;
 
@@ -432,7 +466,7 @@ private:
                 return;
             }
             if (held() >= limits_.mostConnections && !gathering_.empty()) {
-                hangUp(gathering_.front().socket);
+                drop(gathering_.front());
                 gathering_.pop_front();
             }
             if (held() >= limits_.mostConnections)
@@ -471,7 +505,14 @@ private:
                 break;
             }
         }
-        switch (connection->incoming.advance()) {
+        const IncomingRequest::State state = connection->incoming.advance();
+        if (state != IncomingRequest::State::Refused && !share(*connection, shareOf(*connection), true)) {
+            connection->incoming.bytes = std::string();
+            connection->incoming.request = {};
+            startSending(std::move(*connection), written(refusal(Busy, tooMany)));
+            return gathering_.erase(connection);
+        }
+        switch (state) {
             case IncomingRequest::State::Whole:
                 answerLater(std::move(*connection));
                 return gathering_.erase(connection);
@@ -483,7 +524,7 @@ private:
             case IncomingRequest::State::Coming: break;
         }
         if (ended) {  // with nobody left to answer
-            hangUp(connection->socket);
+            drop(*connection);
             return gathering_.erase(connection);
         }
         if (!connection->toldToGoOn && connection->incoming.waitsToGoOn()) {
@@ -498,20 +539,29 @@ private:
         const std::optional<std::size_t> costly = connection.costly = costlyKindOf_(connection.incoming.request);
         if (costly && costlyHeld_[*costly] >= static_cast<std::size_t>(limits_.costly[*costly].workers) +
                                                   limits_.costly[*costly].mostWaiting)
-            return startSending(std::move(connection), written(refusal(Busy, "too many at once, try again soon")));
+            return startSending(std::move(connection), written(refusal(Busy, tooMany)));
 
         ++heldBy(costly);
         Workers& workers = costly ? *crews_[*costly] : workers_;
         workers.give([this, connection = std::move(connection)]() mutable {
             // A client that has gone is not worth the work, least of all a password's hashing.
-            if (!hasHungUp(connection.socket)) connection.answer = written(answerSafely(connection.incoming.request));
+            if (!hasHungUp(connection.socket)) connection.answer = written(answerInRoom(connection));
             connection.incoming.request = {};
+            share(connection, shareOf(connection), false);
             {
                 const std::lock_guard lock(mutex_);
                 answered_.push_back(std::move(connection));
             }
             wake();
         });
+    }
+
+    // The room for what the request may hold is taken before it is answered, never after, so that an answer that
+    // changed something always goes out.
+    Answer answerInRoom(Connection& connection) {
+        const std::size_t needed = connection.costly ? limits_.costly[*connection.costly].mostBytesEach : 0;
+        if (!share(connection, connection.share + needed, true)) return refusal(Busy, tooMany);
+        return answerSafely(connection.incoming.request);
     }
 
     Answer answerSafely(const Request& request) const {
@@ -531,7 +581,7 @@ private:
         for (Connection& connection : answered) {
             --heldBy(connection.costly);
             if (connection.answer.empty()) {
-                hangUp(connection.socket);
+                drop(connection);
             } else {
                 std::string answer = std::move(connection.answer);
                 startSending(std::move(connection), std::move(answer));
@@ -541,18 +591,34 @@ private:
 
     std::size_t& heldBy(std::optional<std::size_t> crew) { return crew ? costlyHeld_[*crew] : answering_; }
 
+    // An answer is never turned away here: the room for it was taken before it was made.
     void startSending(Connection connection, std::string answer) {
-        if (answer.size() > smallAnswer && answerBytes_ + answer.size() > limits_.mostAnswerBytes)
-            answer = written(refusal(Busy, "too many at once, try again soon"));
-        answerBytes_ += answer.size();
         connection.answer = std::move(answer);
+        share(connection, shareOf(connection), false);
         connection.deadline = Clock::now() + limits_.mostWait;
         sending_.push_back(std::move(connection));
     }
 
-    void stopSending(const Connection& connection) {
+    /// What the connection holds of its request and its answer, past what it may hold without asking.
+    static std::size_t shareOf(const Connection& connection) {
+        const std::size_t held = connection.incoming.bytes.capacity() + connection.incoming.request.body.capacity() +
+                                 connection.answer.capacity();
+        return held > heldWithoutAsking ? held : 0;
+    }
+
+    /// Makes the connection's share of the room `bytes`. Only `mayRefuse` can turn it down, and only for more than it
+    /// had: then nothing changes. Any thread may ask, for a connection that it has.
+    bool share(Connection& connection, std::size_t bytes, bool mayRefuse) {
+        if (bytes > connection.share && mayRefuse && !room_.take(bytes - connection.share)) return false;
+        if (bytes > connection.share && !mayRefuse) room_.takeAnyway(bytes - connection.share);
+        if (bytes < connection.share) room_.giveBack(connection.share - bytes);
+        connection.share = bytes;
+        return true;
+    }
+
+    void drop(Connection& connection) {
         hangUp(connection.socket);
-        answerBytes_ -= connection.answer.size();
+        share(connection, 0, false);
     }
 
     Connections::iterator send(Connections::iterator connection) {
@@ -565,22 +631,22 @@ private:
             if (sent <= 0) break;
             connection->sent += static_cast<std::size_t>(sent);
         }
-        stopSending(*connection);
+        drop(*connection);
         return sending_.erase(connection);
     }
 
     void dropLateOnes() {
         const auto now = Clock::now();
         static const std::string tooSlow = written(refusal(TooSlow, "the request did not come in time"));
-        std::erase_if(gathering_, [&](const Connection& connection) {
+        std::erase_if(gathering_, [&](Connection& connection) {
             if (connection.deadline > now) return false;
             [[maybe_unused]] const auto sent = ::send(connection.socket, tooSlow.data(), tooSlow.size(), MSG_NOSIGNAL);
-            hangUp(connection.socket);
+            drop(connection);
             return true;
         });
-        std::erase_if(sending_, [&](const Connection& connection) {
+        std::erase_if(sending_, [&](Connection& connection) {
             if (connection.deadline > now) return false;
-            stopSending(connection);
+            drop(connection);
             return true;
         });
     }
@@ -593,13 +659,14 @@ private:
 
     std::mutex mutex_;
     Connections answered_;
+    std::atomic<bool> stopping_ = false;
 
     // Only the conveyor's own thread uses these.
     Clock::time_point acceptAgain_;
     std::array<char, 16384> received_{};
     std::size_t answering_ = 0;            ///< connections with the workers
     std::vector<std::size_t> costlyHeld_;  ///< for each crew, with its workers or waiting for them
-    std::size_t answerBytes_ = 0;          ///< of the answers in `sending_`
+    Room room_;                            ///< also taken from by the workers
     Connections gathering_;
     Connections sending_;
 
@@ -619,4 +686,8 @@ int FrugalServer::bindTo(const std::string& host, int port) {
 
 void FrugalServer::serve() {
     conveyor_->run();
+}
+
+void FrugalServer::stop() {
+    conveyor_->stop();
 }

@@ -20,6 +20,10 @@ public:
         int workers;
         /// Requests that may wait for one of them. One more gets a 503 at once.
         std::size_t mostWaiting;
+        /// That one of its requests may hold while it is answered and until its answer has gone, besides the request
+        /// itself. It is taken from the room before the request is answered, so that an answer, once made, is always
+        /// sent: a request that finds too little room gets a 503 and has changed nothing.
+        std::size_t mostBytesEach;
     };
 
     struct Limits {
@@ -32,10 +36,13 @@ public:
         std::size_t mostConnections;
         int workers;
         /// For each kind of costly request that `costlyKindOf` picks, so that they never keep the others waiting.
+        /// Only these may have answers larger than a few KiB.
         std::vector<Crew> costly;
-        /// Of the answers that wait for their clients to take them, which a client that never reads keeps in memory
-        /// until its deadline. A large answer that would go past it is a 503 instead.
-        std::size_t mostAnswerBytes;
+        /// The room that requests and answers share, past the few KiB that each connection holds without asking: the
+        /// requests as they come in and while they wait to be answered, the costly ones' `mostBytesEach` while they
+        /// are answered, and the answers until their clients have taken them, which a client that never reads holds
+        /// until its deadline. A request that would go past it gets a 503 instead.
+        std::size_t roomBytes;
     };
 
     struct Request {
@@ -61,8 +68,10 @@ public:
 
     /// Binds to the port, or to any free one for 0, and says which; -1 when it cannot.
     int bindTo(const std::string& host, int port);
-    /// Serves on this thread for as long as the process lives; returns only when it cannot go on.
+    /// Serves on this thread until `stop`, or until it cannot go on.
     void serve();
+    /// Has `serve` return soon, from any thread.
+    void stop();
 
 private:
     class Conveyor;

@@ -1,6 +1,8 @@
 // crumbleton-backend: the game's account service as a web server. See docs/backend.md.
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 #include <optional>
 
@@ -13,8 +15,9 @@ using Request = FrugalServer::Request;
 
 constexpr std::string_view apiPath = "/api/";
 constexpr std::size_t roomForHeaders = 16 << 10;
+constexpr std::size_t roomForHead = 1 << 10;
 // The kinds of costly request, each with its crew in `limits.costly`.
-enum Costly : std::size_t { Hashing, Reading };
+enum Costly : std::size_t { Hashing, Reading, Records };
 
 const FrugalServer::Limits limits{
     .mostBytes = AccountService::largestRequest + roomForHeaders,
@@ -23,13 +26,22 @@ const FrugalServer::Limits limits{
     .workers = 8,
     .costly =
         {
-            // The last of them waits for some 17 hashes, a second or two at the server's cost.
-            {.workers = AccountService::mostHashesAtOnce, .mostWaiting = 32},
-            // The last of them waits for some 16 queries, about a second even when each looks into every record.
-            {.workers = AccountService::mostReadsAtOnce, .mostWaiting = 32},
+            // The last of them waits for some 17 hashes, a second or two at the server's cost. Each holds its hash,
+            // and a log-in's answer holds the record.
+            {.workers = AccountService::mostHashesAtOnce,
+             .mostWaiting = 32,
+             .mostBytesEach = Secrets::strongHashBytes + AccountService::largestAnswer + roomForHead},
+            // The last of them waits for some 16 queries, about a second even when each looks into every record. A
+            // query gathers its records before it makes its answer of them, so it holds a list twice over at most.
+            {.workers = AccountService::mostReadsAtOnce,
+             .mostWaiting = 32,
+             .mostBytesEach = 2 * AccountService::largestList + roomForHead},
+            // Saves and fetches of a record, which the store answers one after another. The last of them waits for
+            // some 200 merges of the largest records, about a second.
+            {.workers = 2, .mostWaiting = 200, .mostBytesEach = AccountService::largestAnswer + roomForHead},
         },
-    // Ten of the largest player lists, so that a few honest clients reading them at once never see a refusal.
-    .mostAnswerBytes = 64 << 20,
+    // The two hashes, and room beside them for a few of the largest player lists to wait for their clients.
+    .roomBytes = 150 << 20,
 };
 
 /// The operation that a request asks for, or nothing when it is not a JSON post to one.
@@ -40,12 +52,13 @@ std::optional<std::string_view> operationOf(const Request& request) {
     return path.substr(apiPath.size());
 }
 
-// Log-ins and sign-ups wait for a hasher, and queries for a reader, on workers of their own, so that the other
-// requests never wait behind them.
+// Log-ins and sign-ups wait for a hasher, queries for a reader, and saves and fetches for the store, on workers of
+// their own, so that the other requests never wait behind them.
 std::optional<std::size_t> crewOf(const Request& request) {
     const auto operation = operationOf(request);
     if (operation && AccountService::hashesPasswords(*operation)) return Hashing;
     if (operation && AccountService::readsMany(*operation)) return Reading;
+    if (operation && AccountService::carriesRecord(*operation)) return Records;
     return std::nullopt;
 }
 
@@ -68,6 +81,10 @@ int main(int argc, char** argv) try {
     options.add_option("--port", port, "The port; 0 takes any free one")->required()->check(CLI::Range(0, 65535));
     options.add_option("--host", host, "The address to listen on")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
+
+    // Whatever is larger than this is mapped apart and given back the moment it goes, as it is by default until the
+    // first such block goes: the allocator would then keep blocks of a list's size to use again, beside the room.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 
     AccountService service(file, Secrets::Cost::Strong);
     FrugalServer server(

@@ -11,9 +11,9 @@ using Wire::Json;
 using Status = AccountService::Status;
 
 constexpr std::size_t longestText = 256;
-constexpr std::size_t largestRecord = 60 << 10;
+constexpr std::size_t largestRecord = AccountService::largestRecord;
 constexpr std::size_t mostDimensions = 8;
-constexpr int mostResults = 100;
+constexpr int mostResults = AccountService::mostResults;
 constexpr int sessionsPerAccount = 8;
 constexpr const char* userClass = "User";
 
@@ -157,8 +157,14 @@ private:
                                     WHERE key = ?3 AND value IN (SELECT value FROM json_each(?4))))
             ORDER BY id LIMIT ?5)",
                         className, optionalText("having"), optionalText("where"), textList("isOneOf"), mostResults);
-        std::string results = R"({"results":[)";
-        for (bool first = true; rows.step(); first = false) results.append(first ? "" : ",").append(rows.text(0));
+        // Made to its size, since it may be one of the largest and wait in memory for its client.
+        std::vector<std::string> records;
+        std::size_t size = 0;
+        while (rows.step()) size += records.emplace_back(rows.text(0)).size() + 1;
+        std::string results;
+        results.reserve(size + 16);
+        results = R"({"results":[)";
+        for (const std::string& record : records) results.append(&record == records.data() ? "" : ",").append(record);
         return results.append("]}");
     }
 
@@ -307,4 +313,8 @@ bool AccountService::hashesPasswords(std::string_view operation) {
 
 bool AccountService::readsMany(std::string_view operation) {
     return operation == "query";
+}
+
+bool AccountService::carriesRecord(std::string_view operation) {
+    return operation == "save" || operation == "fetch";
 }

@@ -15,6 +15,13 @@
 class AccountService final {
 public:
     static constexpr std::size_t largestRequest = 64 << 10;
+    /// As it is stored, which is as it goes out.
+    static constexpr std::size_t largestRecord = 60 << 10;
+    /// Of every operation's but a query's: a log-in's, which holds a record.
+    static constexpr std::size_t largestAnswer = largestRecord + 1024;
+    static constexpr int mostResults = 100;
+    /// Of a query's.
+    static constexpr std::size_t largestList = mostResults * (largestRecord + 1) + 1024;
     /// At the server's cost, each hash takes 64 MiB and some 60 ms. More at once add little: they slow each other
     /// down, and every other request in the process with them.
     static constexpr int mostHashesAtOnce = 2;
@@ -46,6 +53,8 @@ public:
     static bool hashesPasswords(std::string_view operation);
     /// Whether the operation may read every record, which takes a while and changes nothing.
     static bool readsMany(std::string_view operation);
+    /// Whether the operation takes or gives the whole of a record, which may be one of the largest.
+    static bool carriesRecord(std::string_view operation);
 
 private:
     /// Locked only while the writer's connection is used: passwords are hashed, and queries read, outside it, so that

@@ -20,6 +20,8 @@ std::string toHex(const Bytes& bytes) {
 
 }  // namespace
 
+static_assert(Secrets::strongHashBytes == crypto_pwhash_MEMLIMIT_INTERACTIVE);
+
 std::string Secrets::hashPassword(std::string_view password, Cost cost) {
     prepareLibrary();
     const bool strong = cost == Cost::Strong;

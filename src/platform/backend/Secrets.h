@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ enum class Cost {
     Light,   ///< for the game's own file, whose one password is random and far too long to guess
     Strong,  ///< for a server, which cannot know how its passwords were chosen
 };
+
+/// The memory that one hash at the Strong cost takes, and one check of a password against such a hash.
+constexpr std::size_t strongHashBytes = 64 << 20;
 
 std::string hashPassword(std::string_view password, Cost cost);
 bool matchesHash(std::string_view password, const std::string& hash);

@@ -1,0 +1,125 @@
+#include "FrugalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "support/RawClient.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Request = FrugalServer::Request;
+
+/// A server of its own with a room small enough to fill: one client that asks for a long answer and never reads it
+/// holds most of it.
+class FrugalServerTest : public ::testing::Test {
+protected:
+    enum Crew : std::size_t { Holding, Changing };
+    static constexpr std::size_t roomBytes = 16 << 20;
+    /// Far more than a socket's buffers take, so that most of it waits in the server for a client that never reads.
+    static constexpr std::size_t heldAnswer = 14 << 20;
+    /// Fits in the room, but not beside a held answer.
+    static constexpr std::size_t changeAnswer = 3 << 20;
+
+    static std::string post(const std::string& path, std::size_t bodySize = 2) {
+        return "POST " + path +
+               " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(bodySize) +
+               "\r\n\r\n" + std::string(bodySize, ' ');
+    }
+
+    /// Asks and reads the answer whole; its status, or 0 without one.
+    [[nodiscard]] int ask(const std::string& path) const {
+        const RawClient client(address);
+        client.send(post(path));
+        const std::string answer = client.answer(5s);
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+    /// Starts asking for the held answer and waits until it has begun to come, so that the rest of it waits.
+    [[nodiscard]] std::unique_ptr<RawClient> holdAnAnswer() const {
+        auto holder = std::make_unique<RawClient>(address);
+        holder->send(post("/hold"));
+        EXPECT_EQ(holder->answer(5s, 12), "HTTP/1.1 200");
+        return holder;
+    }
+
+    /// Until a request answered now would find room, which the server sees only once the holder's end has closed.
+    [[nodiscard]] int askOnceThereIsRoom(const std::string& path) const {
+        int status = 0;
+        for (const auto until = std::chrono::steady_clock::now() + 3s;
+             status != 200 && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(50ms))
+            status = ask(path);
+        return status;
+    }
+
+    const FrugalServer::Limits limits{
+        .mostBytes = 80 << 10,
+        .mostWait = 5s,
+        .mostConnections = 256,
+        .workers = 2,
+        .costly = {{.workers = 1, .mostWaiting = 4, .mostBytesEach = heldAnswer + (1 << 10)},
+                   {.workers = 1, .mostWaiting = 4, .mostBytesEach = changeAnswer + (1 << 10)}},
+        .roomBytes = roomBytes,
+    };
+    /// Each answer that the change crew has made, and so each change that it has made.
+    std::atomic<int> changes = 0;
+    FrugalServer server{limits,
+                        [this](const Request& request) -> FrugalServer::Answer {
+                            if (request.path == "/hold") return {200, std::string(heldAnswer, ' ')};
+                            if (request.path != "/change") return {200, "{}"};
+                            ++changes;
+                            return {200, std::string(changeAnswer, ' ')};
+                        },
+                        [](const Request& request) -> std::optional<std::size_t> {
+                            if (request.path == "/hold") return Holding;
+                            if (request.path == "/change") return Changing;
+                            return std::nullopt;
+                        }};
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.bindTo("127.0.0.1", 0));
+    std::jthread serving{[this] { server.serve(); }};
+
+public:
+    ~FrugalServerTest() override { server.stop(); }
+};
+
+// A request whose answer might find no room is turned away before it is answered, never after: a refusal has changed
+// nothing, and a change is always answered.
+TEST_F(FrugalServerTest, ARequestIsRefusedForRoomOnlyBeforeItIsAnswered) {
+    {
+        const auto holder = holdAnAnswer();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(ask("/change"), 503);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(ask("/light"), 200) << "a light request never waits for room";
+    }
+    EXPECT_EQ(askOnceThereIsRoom("/change"), 200);
+    EXPECT_EQ(changes, 1);
+}
+
+// Requests take room as they come in, and are told at once when there is none; each that goes gives its room back.
+TEST_F(FrugalServerTest, RequestsComingInShareTheRoomAndGiveItBack) {
+    const std::string largeHead = post("/light", 70 << 10).substr(0, 60 << 10);
+    {
+        const auto holder = holdAnAnswer();
+        std::vector<std::unique_ptr<RawClient>> coming;
+        for (int i = 0; i < 100; ++i) {
+            coming.push_back(std::make_unique<RawClient>(address));
+            coming.back()->send(largeHead);
+        }
+        std::this_thread::sleep_for(300ms);
+        int refused = 0;
+        for (const auto& client : coming) refused += client->status(1ms) == 503;
+        EXPECT_GT(refused, 0);
+        EXPECT_LT(refused, 100) << "the room left beside the held answer takes some of them";
+        EXPECT_EQ(ask("/light"), 200);
+    }
+    // Only once all of it is back is there room for another held answer.
+    EXPECT_EQ(askOnceThereIsRoom("/hold"), 200);
+    EXPECT_EQ(ask("/change"), 200);
+}
+
+}  // namespace
