@@ -82,9 +82,10 @@ int main(int argc, char** argv) try {
     options.add_option("--host", host, "The address to listen on")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
-    // Whatever is larger than this is mapped apart and given back the moment it goes, as it is by default until the
-    // first such block goes: the allocator would then keep blocks of a list's size to use again, beside the room.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // Blocks larger than this, such as requests, records, lists and hashes, are mapped apart and given back the
+    // moment they go. The allocator would otherwise keep what a crowd of the largest saves had held for other uses,
+    // beside the room; by default it also raises this bound as soon as the first such block goes.
+    mallopt(M_MMAP_THRESHOLD, 32 << 10);
 
     AccountService service(file, Secrets::Cost::Strong);
     FrugalServer server(
