@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <semaphore>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     static bool readsMany(std::string_view operation);
 
 private:
+    std::shared_lock<std::shared_mutex> passGate();
+    void emptyLog();
+
     /// Locked only while the writer's connection is used: passwords are hashed, and queries read, outside it, so that
     /// nothing else waits for them.
     std::mutex mutex_;
@@ -58,4 +62,8 @@ private:
     std::mutex idleReadersMutex_;
     std::vector<Database> idleReaders_;
     std::counting_semaphore<mostReadsAtOnce> readers_{mostReadsAtOnce};
+    /// Queries that always overlap would leave the checkpoint no moment when the log is unused, so a save that finds it
+    /// long closes the gate before them, and the queries under way end while it waits for them to read no more.
+    std::mutex gate_;
+    std::shared_mutex reading_;
 };
