@@ -314,7 +314,8 @@ std::shared_lock<std::shared_mutex> AccountService::passGate() {
     return std::shared_lock(reading_);
 }
 
-// A checkpoint that finds reads going on waits for them, as for a lock, and is tried again after the next commit.
+// Once the queries under way have ended, only a reader outside the service can still be using the log: the checkpoint
+// waits for it as for a lock, and when it has not ended by then, is tried again after the next commit.
 void AccountService::emptyLog() {
     const std::lock_guard closed(gate_);
     const std::unique_lock alone(reading_);

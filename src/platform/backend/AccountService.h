@@ -20,7 +20,8 @@ public:
     /// down, and every other request in the process with them.
     static constexpr int mostHashesAtOnce = 2;
     /// Queries read the store on connections of their own, beside the one that writes, so that nothing else waits for
-    /// them. Each holds its answer while it is made, some 6 MB for a list of the largest records.
+    /// them but a save that empties the store's log, every 4 MiB or so. Each holds its answer while it is made, some
+    /// 6 MB for a list of the largest records.
     static constexpr int mostReadsAtOnce = 2;
 
     /// The HTTP statuses of its replies.
