@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <thread>
 
 #include "Servers.h"
 #include "platform/Device.h"
+#include "platform/backend/Wire.h"
 #include "platform/net/Web.h"
 #include "platform/storage/Files.h"
 #include "support/PlatformTest.h"
@@ -34,6 +38,30 @@ bool answersAnEventAtOnce(const std::string& address) {
     const auto began = steady_clock::now();
     const httplib::Result answer = plain.Post("/api/event", R"({"name":"x","dimensions":{}})", "application/json");
     return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
+}
+
+/// The fields of a record as large as records allow, 4,700 of them, each holding 1000 and the round.
+std::string fieldsOfRound(int round) {
+    std::string fields;
+    for (int field = 0; field < 4700; ++field)
+        fields += fmt::format(R"({}"f{}":{})", field ? "," : "", field, 1000 + round);
+    return R"("fields":{)" + fields + "}";
+}
+
+/// The round that all of the record's fields hold, or -1 when they do not all hold the same one.
+int roundOf(const Wire::Json& record) {
+    const int round = record.value("f0", 0) - 1000;
+    const auto items = record.items();
+    const bool whole = record.size() == 4700 && std::all_of(items.begin(), items.end(), [&](const auto& field) {
+                           return field.value() == 1000 + round;
+                       });
+    return whole ? round : -1;
+}
+
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : size;
 }
 
 class AccountServiceTest : public PlatformTest {
@@ -96,6 +124,75 @@ TEST_F(AccountServiceTest, NeitherPasswordNorSessionIsStored) {
     EXPECT_NE(stored.find("annabel"), std::string::npos);
     EXPECT_EQ(stored.find("open sesame"), std::string::npos);
     EXPECT_EQ(stored.find(session), std::string::npos);
+}
+
+// Queries that always overlap leave SQLite's own checkpoints no moment without a reader, so that the store's log would
+// grow with every save. It must stay short, and every query must still see each save answered before it began, whole.
+TEST_F(AccountServiceTest, QueriesThatAlwaysOverlapSavesKeepTheLogShortAndSeeWholeSavesSlow) {
+    // Enough of the largest records that a query reads for longer than a save takes.
+    constexpr int players = 40;
+    constexpr int savers = 4;
+    constexpr int rounds = 80;
+    std::vector<std::string> sessions;
+    for (int player = 0; player < players; ++player) {
+        sessions.push_back(join(fmt::format("player{}", player)));
+        ASSERT_EQ(ask("save", sessions.back(), fieldsOfRound(0)).status, AccountService::Ok);
+    }
+    std::array<std::atomic<int>, savers> answeredRounds{};
+    std::array<std::uintmax_t, savers> longestLogs{};
+    std::atomic<int> wrong = 0;
+    {
+        // One more than it reads with at once, so that the service is always reading.
+        std::vector<std::jthread> askers;
+        for (int asker = 0; asker <= AccountService::mostReadsAtOnce; ++asker)
+            askers.emplace_back([&, asker](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    if (asker > 0) {
+                        // Reads every record and finds none.
+                        if (ask("query", sessions[0], R"("class":"User","having":"nobody")").json !=
+                            R"({"results":[]})")
+                            ++wrong;
+                        continue;
+                    }
+                    std::array<int, savers> answeredBefore{};
+                    for (int saver = 0; saver < savers; ++saver) answeredBefore[saver] = answeredRounds[saver];
+                    const Wire::Json list = Wire::parse(ask("query", sessions[0], R"("class":"User")").json);
+                    const Wire::Json& records = Wire::member(list, "results");
+                    if (records.size() != players) ++wrong;
+                    for (int saver = 0; saver < savers && saver < static_cast<int>(records.size()); ++saver)
+                        if (roundOf(records[saver]) < answeredBefore[saver]) ++wrong;
+                }
+            });
+        std::vector<std::jthread> saving;
+        for (int saver = 0; saver < savers; ++saver)
+            saving.emplace_back([&, saver] {
+                for (int round = 1; round <= rounds; ++round) {
+                    if (ask("save", sessions[saver], fieldsOfRound(round)).status == AccountService::Ok)
+                        answeredRounds[saver] = round;
+                    else
+                        ++wrong;
+                    longestLogs[saver] = std::max(longestLogs[saver], sizeOf(file + "-wal"));
+                }
+            });
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    // The log is emptied once it passes some 4 MiB; left alone it would grow to some 20 MiB here.
+    EXPECT_LT(*std::max_element(longestLogs.begin(), longestLogs.end()), 8u << 20);
+}
+
+// A server stopped by a signal leaves its log behind, however long, for the next one to read and to go on from.
+TEST_F(AccountServiceTest, ALogLeftBehindIsCopiedIntoTheStoreAndEmptiedWhenTheStoreIsOpened) {
+    const std::string session = join("ann");
+    for (int round = 1; round <= 30; ++round) ask("save", session, fieldsOfRound(round));
+    const std::string earlier = Device::dataFolder() + "/earlier.db";
+    std::filesystem::copy_file(file, earlier);
+    std::filesystem::copy_file(file + "-wal", earlier + "-wal");
+    ASSERT_GT(sizeOf(earlier + "-wal"), 1u << 20);
+
+    AccountService reopened(earlier, Secrets::Cost::Light);
+    EXPECT_EQ(sizeOf(earlier + "-wal"), 0u);
+    const std::string fetched = reopened.handle("fetch", fmt::format(R"({{"session":"{}"}})", session)).json;
+    EXPECT_EQ(roundOf(Wire::member(Wire::parse(fetched), "record")), 30);
 }
 
 TEST_F(AccountServiceTest, TheServerRefusesAnOversizedRequest) {
@@ -244,24 +341,16 @@ protected:
 
     // Made with the service itself in the server's file before the server opens it, which is far quicker than through
     // the server, whose hashes are costly by design.
-    /// As many fields as a record can hold, as a JSON object.
-    static std::string largestFields() {
-        std::string fields = "{";
-        for (int field = 0; field < 4700; ++field)
-            fields += fmt::format(R"({}"f{}":{})", field ? "," : "", field, field);
-        return fields + "}";
-    }
-
     static std::string fillPlayerList() {
         AccountService service(Device::dataFolder() + "/server.db", Secrets::Cost::Light);
-        const std::string fields = largestFields();
+        const std::string fields = fieldsOfRound(0);
         std::string answer;
         for (int player = 0; player < players; ++player) {
             const std::string credentials = fmt::format(R"({{"username":"player{}","password":"x"}})", player);
             service.handle("signup", credentials);
             answer = service.handle("login", credentials).json;
             const std::string session = answer.substr(answer.find("session\":\"") + 10, 64);
-            EXPECT_EQ(service.handle("save", fmt::format(R"({{"session":"{}","fields":{}}})", session, fields)).status,
+            EXPECT_EQ(service.handle("save", fmt::format(R"({{"session":"{}",{}}})", session, fields)).status,
                       AccountService::Ok);
         }
         return answer.substr(answer.find("session\":\"") + 10, 64);
@@ -405,7 +494,7 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
 TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) {
     const std::string credentials = R"({"username":"ann","password":"open sesame"})";
     ASSERT_TRUE(httplib::Client(server.address).Post("/api/signup", credentials, "application/json"));
-    const std::string save = post("save", fmt::format(R"({{"session":"{}","fields":{}}})", session, largestFields()));
+    const std::string save = post("save", fmt::format(R"({{"session":"{}",{}}})", session, fieldsOfRound(1)));
     const std::string fetch = post("fetch", fmt::format(R"({{"session":"{}"}})", session));
     const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
     const std::vector<std::pair<std::string, int>> saves = {{save, 500}};

@@ -15,6 +15,9 @@ constexpr std::size_t largestRecord = AccountService::largestRecord;
 constexpr std::size_t mostDimensions = 8;
 constexpr int mostResults = AccountService::mostResults;
 constexpr int sessionsPerAccount = 8;
+/// The pages of the store's log, some 4 MiB, past which a save copies it into the store and empties it: where SQLite's
+/// own checkpoints begin.
+constexpr int longestLog = 1000;
 constexpr const char* userClass = "User";
 
 constexpr const char* schema = R"(
@@ -270,6 +273,8 @@ private:
 AccountService::AccountService(const std::string& file, Secrets::Cost passwordCost)
     : database_(file), passwordCost_(passwordCost) {
     database_.execute(schema);
+    database_.checkpointByHand();
+    database_.emptyLog();  // of what an earlier run that was stopped left behind
     idleReaders_.reserve(mostReadsAtOnce);
     for (int i = 0; i < mostReadsAtOnce; ++i) idleReaders_.emplace_back(file, Database::Access::Read);
 }
@@ -282,6 +287,7 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
     try {
         if (readsMany(operation)) {
             const Place place(readers_);
+            const std::shared_lock reading = passGate();
             Loan loan(idleReadersMutex_, idleReaders_);
             return {Ok, Call(loan.reader(), passwordCost_, request).answer(operation)};
         }
@@ -299,12 +305,27 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
         }
         std::string answer;
         database_.transaction([&] { answer = call.answer(operation); });
+        if (database_.logPages() > longestLog) emptyLog();
         return {Ok, std::move(answer)};
     } catch (const Refusal& refusal) {
         return toReply(refusal);
     } catch (const std::exception&) {
         return toReply({Broken, "the store cannot be used"});
     }
+}
+
+// Taken with the gate held, so that no read begins while it is closed.
+std::shared_lock<std::shared_mutex> AccountService::passGate() {
+    const std::lock_guard through(gate_);
+    return std::shared_lock(reading_);
+}
+
+// Once the queries under way have ended, only a reader outside the service can still be using the log: the checkpoint
+// waits for it as for a lock, and when it has not ended by then, is tried again after the next commit.
+void AccountService::emptyLog() {
+    const std::lock_guard closed(gate_);
+    const std::unique_lock alone(reading_);
+    database_.emptyLog();
 }
 
 bool AccountService::hashesPasswords(std::string_view operation) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <semaphore>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     /// down, and every other request in the process with them.
     static constexpr int mostHashesAtOnce = 2;
     /// Queries read the store on connections of their own, beside the one that writes, so that nothing else waits for
-    /// them. Each holds its answer while it is made, some 6 MB for a list of the largest records.
+    /// them but a save that empties the store's log, every 4 MiB or so. Each holds its answer while it is made, some
+    /// 6 MB for a list of the largest records.
     static constexpr int mostReadsAtOnce = 2;
 
     /// The HTTP statuses of its replies.
@@ -57,6 +59,9 @@ public:
     static bool carriesRecord(std::string_view operation);
 
 private:
+    std::shared_lock<std::shared_mutex> passGate();
+    void emptyLog();
+
     /// Locked only while the writer's connection is used: passwords are hashed, and queries read, outside it, so that
     /// nothing else waits for them.
     std::mutex mutex_;
@@ -67,4 +72,8 @@ private:
     std::mutex idleReadersMutex_;
     std::vector<Database> idleReaders_;
     std::counting_semaphore<mostReadsAtOnce> readers_{mostReadsAtOnce};
+    /// Queries that always overlap would leave the checkpoint no moment when the log is unused, so a save that finds it
+    /// long closes the gate before them, and the queries under way end while it waits for them to read no more.
+    std::mutex gate_;
+    std::shared_mutex reading_;
 };

@@ -48,6 +48,12 @@ std::string uriOf(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Called after each commit with the pages that the log then holds.
+int noteLogPages(void* logPages, sqlite3*, const char*, int pages) {
+    *static_cast<int*>(logPages) = pages;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 Statement::Statement(void* handle)
@@ -110,6 +116,18 @@ Statement Database::prepare(const char* sql) {
     sqlite3_stmt* prepared = nullptr;
     checked(sqlite3_prepare_v2(connection(handle_), sql, -1, &prepared, nullptr), connection(handle_));
     return Statement(prepared);
+}
+
+void Database::checkpointByHand() {
+    sqlite3_wal_hook(connection(handle_), noteLogPages, logPages_.get());
+}
+
+bool Database::emptyLog() noexcept {
+    if (sqlite3_wal_checkpoint_v2(connection(handle_), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+        SQLITE_OK)
+        return false;
+    *logPages_ = 0;
+    return true;
 }
 
 void Database::rollBack() noexcept {

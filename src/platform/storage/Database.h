@@ -74,6 +74,16 @@ public:
     void execute(const char* sql);
     Statement prepare(const char* sql);
 
+    /// Of a connection that writes: leaves its checkpoints to the caller, who learns from `logPages` when one is due.
+    /// SQLite's own come after commits that leave the log longer than 1000 pages and copy only what no read still
+    /// needs, so that while reads always overlap, the log never starts afresh and grows with every commit.
+    void checkpointByHand();
+    /// The pages that the log held after the latest commit, once checkpoints are made by hand.
+    int logPages() const { return *logPages_; }
+    /// Copies the whole log into the file and empties it, waiting as for a lock for the reads that use it to end.
+    /// False when it could not, as when a read had not ended by then: the log is left as it was.
+    bool emptyLog() noexcept;
+
     /// Runs `work` so that all of its changes are kept or, when it throws, none.
     template <class Work>
     void transaction(Work work) {
@@ -90,5 +100,7 @@ public:
 private:
     void rollBack() noexcept;
 
+    /// Where the connection notes the log's length, which stays put when the connection is moved.
+    std::unique_ptr<int> logPages_ = std::make_unique<int>(0);
     std::unique_ptr<void, void (*)(void*)> handle_;
 };
