@@ -40,7 +40,8 @@ const FrugalServer::Limits limits{
             // some 200 merges of the largest records, about a second.
             {.workers = 2, .mostWaiting = 200, .mostBytesEach = AccountService::largestAnswer + roomForHead},
         },
-    // The two hashes, and room beside them for a few of the largest player lists to wait for their clients.
+    // Two hashes at once, and beside them room for a few of the largest player lists; with the 20 MiB or so that
+    // the process holds besides, under 200 MiB.
     .roomBytes = 150 << 20,
 };
 
