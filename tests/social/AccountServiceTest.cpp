@@ -40,6 +40,22 @@ bool answersAnEventAtOnce(const std::string& address) {
     return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
 }
 
+/// Clients that have each sent their request, and wait for its answer or never read it.
+using Crowd = std::vector<std::unique_ptr<RawClient>>;
+
+void addToCrowd(Crowd& crowd, const std::string& address, const std::string& request, int clients) {
+    for (int i = 0; i < clients; ++i) {
+        crowd.push_back(std::make_unique<RawClient>(address));
+        crowd.back()->send(request);
+    }
+}
+
+std::map<int, int> statusesOf(const Crowd& crowd) {
+    std::map<int, int> statuses;
+    for (const auto& client : crowd) ++statuses[client->status()];
+    return statuses;
+}
+
 /// The fields of a record as large as records allow, 4,700 of them, each holding 1000 and the round.
 std::string fieldsOfRound(int round) {
     std::string fields;
@@ -306,11 +322,8 @@ TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
 
     const std::string credentials = R"({"username":"ann","password":"open sesame"})";
     EXPECT_TRUE(plain.Post("/api/signup", credentials, "application/json"));
-    std::vector<std::unique_ptr<RawClient>> guessers;
-    for (int i = 0; i < 32; ++i) {
-        guessers.push_back(std::make_unique<RawClient>(server.address));
-        guessers.back()->send(post("login", R"({"username":"ann","password":"guess"})"));
-    }
+    Crowd guessers;
+    addToCrowd(guessers, server.address, post("login", R"({"username":"ann","password":"guess"})"), 32);
     EXPECT_TRUE(answersAnEventAtOnce(server.address));
     for (const auto& guesser : guessers) EXPECT_EQ(guesser->status(), 401);
 
@@ -356,6 +369,14 @@ protected:
         return answer.substr(answer.find("session\":\"") + 10, 64);
     }
 
+    /// Three plain events a little apart, each answered at once.
+    void answersEventsMeanwhile(const std::string& crowd) const {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
     /// Runs the attack on that many threads, each again and again until one is answered wrong, and meanwhile asks for a
     /// plain event now and then.
     void holdsOut(const std::string& attack, int threads, const std::function<void()>& attackOnce) {
@@ -366,10 +387,7 @@ protected:
                     while (!stop.stop_requested() && wrong == 0) attackOnce();
                 });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            for (int i = 0; i < 3; ++i) {
-                EXPECT_TRUE(answersAnEventAtOnce(server.address)) << attack;
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
+            answersEventsMeanwhile(attack);
         }
         EXPECT_LT(server.peakMebibytes(), 200) << attack;
     }
@@ -419,11 +437,8 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
 
     // The answers of clients that ask and never read wait in the server's memory until their deadline.
     const std::string request = listRequest();
-    std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 64; ++i) {
-        idle.push_back(std::make_unique<RawClient>(server.address));
-        idle.back()->send(request);
-    }
+    Crowd idle;
+    addToCrowd(idle, server.address, request, 64);
     std::this_thread::sleep_for(std::chrono::seconds(4));
     EXPECT_LT(server.peakMebibytes(), 200) << "the list to clients that never read";
 }
@@ -439,18 +454,11 @@ TEST_F(ServerUnderAttackTest, ACrowdOfQueriesKeepsNoOneElseWaitingSlow) {
         {"a field that nobody has, which every record is read for", aFieldNobodyHas, true},
     };
     for (const auto& [crowd, request, reads] : crowds) {
-        std::vector<std::unique_ptr<RawClient>> clients;
-        for (int i = 0; i < 200; ++i) {
-            clients.push_back(std::make_unique<RawClient>(server.address));
-            clients.back()->send(request);
-        }
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        Crowd clients;
+        addToCrowd(clients, server.address, request, 200);
+        answersEventsMeanwhile(crowd);
         if (!reads) continue;
-        std::map<int, int> statuses;
-        for (const auto& client : clients) ++statuses[client->status()];
+        std::map<int, int> statuses = statusesOf(clients);
         EXPECT_EQ(statuses[200] + statuses[503], 200) << crowd;
         EXPECT_GT(statuses[200], 0) << crowd;
         EXPECT_GT(statuses[503], 0) << crowd;
@@ -478,13 +486,9 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
     EXPECT_TRUE(answersAnEventAtOnce(server.address));
 
     // Those that cannot be hashed within a second or so are told to come back, at once.
-    std::vector<std::unique_ptr<RawClient>> crowd;
-    for (int i = 0; i < 64; ++i) {
-        crowd.push_back(std::make_unique<RawClient>(server.address));
-        crowd.back()->send(guess);
-    }
-    std::map<int, int> statuses;
-    for (const auto& client : crowd) ++statuses[client->status()];
+    Crowd crowd;
+    addToCrowd(crowd, server.address, guess, 64);
+    std::map<int, int> statuses = statusesOf(crowd);
     EXPECT_EQ(statuses[401] + statuses[503], 64);
     EXPECT_GT(statuses[503], 0);
 }
@@ -497,27 +501,18 @@ TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) 
     const std::string save = post("save", fmt::format(R"({{"session":"{}",{}}})", session, fieldsOfRound(1)));
     const std::string fetch = post("fetch", fmt::format(R"({{"session":"{}"}})", session));
     const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
-    const std::vector<std::pair<std::string, int>> saves = {{save, 500}};
-    const std::vector<std::pair<std::string, int>> everything = {
-        {listRequest(), 100}, {guess, 100}, {save, 150}, {fetch, 150}};
-    for (const auto& [crowd, requests] : {std::pair{"saves", saves}, std::pair{"everything", everything}}) {
-        std::vector<std::unique_ptr<RawClient>> clients;
-        for (const auto& [request, count] : requests)
-            for (int i = 0; i < count; ++i) {
-                clients.push_back(std::make_unique<RawClient>(server.address));
-                clients.back()->send(request);
-            }
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        if (crowd == std::string("saves")) {
-            std::map<int, int> statuses;
-            for (const auto& client : clients) ++statuses[client->status()];
-            EXPECT_EQ(statuses[200] + statuses[503], 500);
-            EXPECT_GT(statuses[503], 0) << "those that would wait too long are told to come back";
-        }
+    {
+        Crowd savers;
+        addToCrowd(savers, server.address, save, 500);
+        answersEventsMeanwhile("saves");
+        std::map<int, int> statuses = statusesOf(savers);
+        EXPECT_EQ(statuses[200] + statuses[503], 500);
+        EXPECT_GT(statuses[503], 0) << "those that would wait too long are told to come back";
     }
+    Crowd everything;
+    for (const auto& [request, clients] : {std::pair{listRequest(), 100}, {guess, 100}, {save, 150}, {fetch, 150}})
+        addToCrowd(everything, server.address, request, clients);
+    answersEventsMeanwhile("everything at once");
     EXPECT_LT(server.peakMebibytes(), 200);
 }
 

@@ -599,7 +599,8 @@ private:
         sending_.push_back(std::move(connection));
     }
 
-    /// What the connection holds of its request and its answer, past what it may hold without asking.
+    /// What the connection holds of its request and its answer, or nothing while that is no more than it may hold
+    /// without asking.
     static std::size_t shareOf(const Connection& connection) {
         const std::size_t held = connection.incoming.bytes.capacity() + connection.incoming.request.body.capacity() +
                                  connection.answer.capacity();
