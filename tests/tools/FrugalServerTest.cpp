@@ -92,11 +92,22 @@ public:
 TEST_F(FrugalServerTest, ARequestIsRefusedForRoomOnlyBeforeItIsAnswered) {
     {
         const auto holder = holdAnAnswer();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(ask("/change"), 503);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(ask("/change"), 503);
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(ask("/light"), 200) << "a light request never waits for room";
     }
     EXPECT_EQ(askOnceThereIsRoom("/change"), 200);
+    EXPECT_EQ(changes, 1);
+}
+
+// Room that a client holds for moments comes back to a request that waits for it.
+TEST_F(FrugalServerTest, ARequestWaitsAMomentForRoomThatComesBack) {
+    auto holder = holdAnAnswer();
+    const std::jthread readsSoon([&] {
+        std::this_thread::sleep_for(200ms);
+        holder->answer(5s);  // takes the rest of the held answer, and with it the room
+    });
+    EXPECT_EQ(ask("/change"), 200);
     EXPECT_EQ(changes, 1);
 }
 

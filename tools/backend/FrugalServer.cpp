@@ -35,6 +35,9 @@ constexpr std::size_t heldWithoutAsking = 4 << 10;
 
 constexpr std::string_view tooMany = "too many at once, try again soon";
 
+/// That a request waits with its worker for the room it may need, before it is turned away.
+constexpr auto longestWaitForRoom = std::chrono::seconds(1);
+
 enum Status { BadRequest = 400, TooSlow = 408, TooLarge = 413, HeadTooLarge = 431, Broken = 500, Busy = 503 };
 
 std::string_view reasonOf(int status) {
@@ -314,19 +317,31 @@ class Room final {
 public:
     explicit Room(std::size_t bytes) : left_(static_cast<std::int64_t>(bytes)) {}
 
-    /// Takes nothing, and says so, when there is too little left.
-    bool take(std::size_t bytes) {
+    /// Waits until `until` for as much to be left, and takes nothing, and says so, when there is still too little.
+    bool take(std::size_t bytes, Clock::time_point until = {}) {
         const auto wanted = static_cast<std::int64_t>(bytes);
-        for (std::int64_t left = left_.load(); left >= wanted;)
-            if (left_.compare_exchange_weak(left, left - wanted)) return true;
-        return false;
+        std::unique_lock lock(mutex_);
+        if (!given_.wait_until(lock, until, [&] { return left_ >= wanted; })) return false;
+        left_ -= wanted;
+        return true;
     }
     /// For what is held already and cannot be turned away.
-    void takeAnyway(std::size_t bytes) { left_ -= static_cast<std::int64_t>(bytes); }
-    void giveBack(std::size_t bytes) { left_ += static_cast<std::int64_t>(bytes); }
+    void takeAnyway(std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        left_ -= static_cast<std::int64_t>(bytes);
+    }
+    void giveBack(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            left_ += static_cast<std::int64_t>(bytes);
+        }
+        given_.notify_all();
+    }
 
 private:
-    std::atomic<std::int64_t> left_;
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::int64_t left_;
 };
 
 /// Closes a file when it goes.
@@ -557,10 +572,11 @@ private:
     }
 
     // The room for what the request may hold is taken before it is answered, never after, so that an answer that
-    // changed something always goes out.
+    // changed something always goes out. Most room comes back within moments, as queries end and clients read.
     Answer answerInRoom(Connection& connection) {
         const std::size_t needed = connection.costly ? limits_.costly[*connection.costly].mostBytesEach : 0;
-        if (!share(connection, connection.share + needed, true)) return refusal(Busy, tooMany);
+        if (!share(connection, connection.share + needed, true, Clock::now() + longestWaitForRoom))
+            return refusal(Busy, tooMany);
         return answerSafely(connection.incoming.request);
     }
 
@@ -608,9 +624,10 @@ private:
     }
 
     /// Makes the connection's share of the room `bytes`. Only `mayRefuse` can turn it down, and only for more than it
-    /// had: then nothing changes. Any thread may ask, for a connection that it has.
-    bool share(Connection& connection, std::size_t bytes, bool mayRefuse) {
-        if (bytes > connection.share && mayRefuse && !room_.take(bytes - connection.share)) return false;
+    /// had, when there is still too little room at `waitUntil`: then nothing changes. Any thread may ask, for a
+    /// connection that it has, but only a worker may wait.
+    bool share(Connection& connection, std::size_t bytes, bool mayRefuse, Clock::time_point waitUntil = {}) {
+        if (bytes > connection.share && mayRefuse && !room_.take(bytes - connection.share, waitUntil)) return false;
         if (bytes > connection.share && !mayRefuse) room_.takeAnyway(bytes - connection.share);
         if (bytes < connection.share) room_.giveBack(connection.share - bytes);
         connection.share = bytes;

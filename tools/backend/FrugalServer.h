@@ -22,7 +22,8 @@ public:
         std::size_t mostWaiting;
         /// That one of its requests may hold while it is answered and until its answer has gone, besides the request
         /// itself. It is taken from the room before the request is answered, so that an answer, once made, is always
-        /// sent: a request that finds too little room gets a 503 and has changed nothing.
+        /// sent: a request that finds too little room, and still too little after a second's wait for what others
+        /// give back, gets a 503 and has changed nothing.
         std::size_t mostBytesEach;
     };
 
