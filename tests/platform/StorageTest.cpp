@@ -41,11 +41,15 @@ std::optional<int> storedInt(const std::string& path, const std::string& key) {
 }
 
 // Root may write anything, so root opens the store in the name of another user where files are to be out of bounds.
-// Anyone else is bound by the modes already.
+// Anyone else owns the files that a test makes, and may change their modes back, so only root can stage them.
 constexpr uid_t otherUser = 65534;
 
+bool canBecomeOtherUser() {
+    return getuid() == 0;
+}
+
 void becomeOtherUser() {
-    if (getuid() == 0 && (setegid(otherUser) != 0 || seteuid(otherUser) != 0))
+    if (!canBecomeOtherUser() || setegid(otherUser) != 0 || seteuid(otherUser) != 0)
         throw std::runtime_error("cannot become another user");
 }
 
@@ -384,6 +388,7 @@ TEST_F(PrefsTest, ASaveThatCannotBeSetAsideOrHasAnotherShapeIsLeftAsItIs) {
                  {"a renamed column", renameColumn, false, Trouble::OtherShape, 0}};
     for (const auto& [name, spoil, inOthersFolder, trouble, stars] : cases) {
         SCOPED_TRACE(name);
+        if (inOthersFolder && !canBecomeOtherUser()) continue;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
         std::filesystem::permissions(Device::dataFolder(), std::filesystem::perms(0755));
@@ -408,6 +413,7 @@ TEST_F(PrefsTest, ASaveThatCannotBeSetAsideOrHasAnotherShapeIsLeftAsItIs) {
         EXPECT_FALSE(Files::exists(save + ".damaged-1"));
     }
     std::filesystem::remove_all(folder);
+    if (!canBecomeOtherUser()) GTEST_SKIP() << "only root can stage a folder of another user";
 }
 
 /// A first copy of the game, in a process of its own, that has saved 60 coins and plays on until it is killed.
@@ -450,6 +456,7 @@ TEST_F(PrefsTest, OneCopyAtATimeHasTheFolderAndOneThatIsKilledLetsGoOfIt) {
 
 // Whatever the modes of the folder, a second copy of the game keeps off a save that the first one can read or write.
 TEST_F(PrefsTest, OneCopyAtATimeHasTheSaveInAFolderThatCannotBeListed) {
+    if (!canBecomeOtherUser()) GTEST_SKIP() << "only root can give a folder to another user";
     const std::string folder = Device::dataFolder() + "/saves", save = folder + Prefs::fileName;
     enum class Save { None, Sound, Damaged };
     const struct {
