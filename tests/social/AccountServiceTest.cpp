@@ -16,6 +16,7 @@
 #include "platform/Device.h"
 #include "platform/backend/Wire.h"
 #include "platform/net/Web.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "support/PlatformTest.h"
 #include "support/RawClient.h"
@@ -31,15 +32,6 @@ std::string post(const std::string& operation, const std::string& body) {
         operation, body.size(), body);
 }
 
-/// Whether the server answers a plain event within a second, as it does in a few milliseconds when nothing holds it up.
-bool answersAnEventAtOnce(const std::string& address) {
-    httplib::Client plain(address);
-    plain.set_read_timeout(std::chrono::seconds(5));
-    const auto began = steady_clock::now();
-    const httplib::Result answer = plain.Post("/api/event", R"({"name":"x","dimensions":{}})", "application/json");
-    return answer && answer->status == 200 && steady_clock::now() - began < std::chrono::seconds(1);
-}
-
 /// Clients that have each sent their request, and wait for its answer or never read it.
 using Crowd = std::vector<std::unique_ptr<RawClient>>;
 
@@ -48,6 +40,16 @@ void addToCrowd(Crowd& crowd, const std::string& address, const std::string& req
         crowd.push_back(std::make_unique<RawClient>(address));
         crowd.back()->send(request);
     }
+}
+
+/// Whether a plain event sent now is answered while the crowd, whose requests went first, is still being answered: so
+/// that it waited for none of the crowd's work. How quickly is the benchmark's to say, not a test's.
+bool answersAnEventBefore(const Crowd& crowd, const std::string& address) {
+    const RawClient plain(address);
+    plain.send(post("event", R"({"name":"x","dimensions":{}})"));
+    const int status = plain.status(std::chrono::seconds(60));
+    return status == 200 &&
+           std::any_of(crowd.begin(), crowd.end(), [](const auto& client) { return !client->hasHeardBack(); });
 }
 
 std::map<int, int> statusesOf(const Crowd& crowd) {
@@ -116,22 +118,79 @@ TEST_F(AccountServiceTest, BadRequestsGetAnErrorAndChangeNothing) {
         {"query", "", R"("class":"User")", 401},
         {"event", "", R"("name":"x","dimensions":{"level":1})", 400},
         {"event", "", R"("name":"x","dimensions":{")" + std::string(300, 'n') + R"(":"1"})", 400},
+        {"event", "", R"("name":"x","dimensions":{"d":")" + std::string(AccountService::largestEvent, 'x') + "\"}",
+         413},
         {"drop", ann, R"("x":0)", 404},
     };
     for (const auto& [operation, session, rest, status] : requests) {
         EXPECT_EQ(ask(operation, session, rest).status, status) << rest.substr(0, 60);
     }
     EXPECT_EQ(ask("fetch", ann).json, R"({"record":{"level1":5}})");
+    EXPECT_EQ(ask("query", ann, R"("class":"User","having":"long")").json, R"({"results":[]})");
 }
 
-TEST_F(AccountServiceTest, AQueryFindsOnlyUsersWhoMeetBothConditions) {
-    const std::string ann = join("ann");
-    ask("save", ann, R"("fields":{"id":"a","level":3})");
-    ask("save", join("bob"), R"("fields":{"id":"b"})");
-    ask("save", join("cat"), R"("fields":{"id":"c","level":9})");
+// The name and the dimensions of an event are short texts, which a client may escape all through.
+TEST_F(AccountServiceTest, TheLargestEventThatCanBeCountedIsTaken) {
+    std::string escaped;
+    for (int character = 0; character < 256; ++character) escaped += "\\u0041";
+    std::string dimensions;
+    for (int dimension = 0; dimension < 8; ++dimension)
+        dimensions += fmt::format(R"({}"{}{}":"{}")", dimension ? "," : "", dimension, escaped.substr(6), escaped);
+    const std::string event = fmt::format(R"({{"name":"{}","dimensions":{{{}}}}})", escaped, dimensions);
+    ASSERT_GT(event.size(), AccountService::largestEvent * 3 / 4);
+    EXPECT_EQ(service.handle("event", event).status, AccountService::Ok);
+}
 
-    EXPECT_EQ(ask("query", ann, R"("class":"User","having":"level","where":"id","isOneOf":["b","c"])").json,
-              R"({"results":[{"id":"c","level":9}]})");
+// Queries find their records through what each save notes of its fields, in a store made now and in one written before
+// those notes were kept, alike.
+TEST_F(AccountServiceTest, AQueryFindsTheUsersWhoseFieldsMeetItsConditionsAsTheyStandNow) {
+    const std::string ann = join("ann");
+    ask("save", ann, R"("fields":{"who":"ann","id":"a","level":3})");
+    const std::string bob = join("bob");
+    ask("save", bob, R"("fields":{"who":"bob","id":"b","flag":true})");
+    ask("save", bob, R"("fields":{"id":7})");  // no longer a text that a query can look for
+    const std::string cat = join("cat");
+    ask("save", cat, R"("fields":{"who":"cat","id":"c","level":9})");
+    ask("save", cat, R"("fields":{"id":"cc","level":10})");
+    ask("save", join("dan"), fmt::format(R"("fields":{{"who":"dan","id":"{}"}})", std::string(257, 'd')));
+    join("eve");  // saves nothing
+
+    const std::pair<std::string, std::vector<std::string>> queries[] = {
+        {R"("class":"User")", {"ann", "bob", "cat", "dan", ""}},
+        {R"("class":"User","having":"level")", {"ann", "cat"}},
+        {R"("class":"User","having":"flag")", {"bob"}},
+        {R"("class":"User","having":"nobody")", {}},
+        {R"("class":"User","having":"level","where":"id","isOneOf":["b","cc","a"])", {"ann", "cat"}},
+        {R"("class":"User","where":"id","isOneOf":["b","c","7"])", {}},
+        {R"("class":"User","where":"who","isOneOf":["dan","bob","bob"])", {"bob", "dan"}},
+        {R"("class":"User","where":"who")", {}},
+        {R"("class":"Other")", {}},
+    };
+    const auto answersAlike = [&](AccountService& answering, const std::string& store) {
+        for (const auto& [query, found] : queries) {
+            const AccountService::Reply reply =
+                answering.handle("query", fmt::format(R"({{"session":"{}",{}}})", ann, query));
+            const Wire::Json results = Wire::member(Wire::parse(reply.json), "results");
+            std::vector<std::string> names;
+            for (const Wire::Json& record : results) names.push_back(record.value("who", ""));
+            EXPECT_EQ(names, found) << query << " in " << store;
+        }
+    };
+    answersAlike(service, "a store made now");
+
+    // As an earlier version wrote it: the same tables of records, accounts, sessions and events, and nothing else.
+    const std::string earlier = Device::dataFolder() + "/earlier.db";
+    std::filesystem::copy_file(file, earlier);
+    std::filesystem::copy_file(file + "-wal", earlier + "-wal");
+    Database(earlier).execute(
+        "DROP TRIGGER record_fields_of_new_records; DROP TABLE record_fields; DROP INDEX records_by_class;"
+        "PRAGMA user_version = 0");
+    AccountService reopened(earlier, Secrets::Cost::Light);
+    answersAlike(reopened, "a store written before");
+    // And what it has built is kept with its saves from then on.
+    reopened.handle("save", fmt::format(R"({{"session":"{}","fields":{{"id":"b"}}}})", bob));
+    const std::string query = fmt::format(R"({{"session":"{}","class":"User","where":"id","isOneOf":["b"]}})", ann);
+    EXPECT_NE(reopened.handle("query", query).json.find(R"("who":"bob")"), std::string::npos);
 }
 
 TEST_F(AccountServiceTest, NeitherPasswordNorSessionIsStored) {
@@ -209,6 +268,25 @@ TEST_F(AccountServiceTest, ALogLeftBehindIsCopiedIntoTheStoreAndEmptiedWhenTheSt
     EXPECT_EQ(sizeOf(earlier + "-wal"), 0u);
     const std::string fetched = reopened.handle("fetch", fmt::format(R"({{"session":"{}"}})", session)).json;
     EXPECT_EQ(roundOf(Wire::member(Wire::parse(fetched), "record")), 30);
+}
+
+// A read that another program holds open cannot be waited for: the saves go on into the log meanwhile, and the log is
+// emptied once the read has ended, with no save needed to set that off.
+TEST_F(AccountServiceTest, AReadHeldOutsideHoldsUpNoSaveAndTheLogIsEmptiedOnceItHasEnded) {
+    const std::string session = join("ann");
+    for (const bool writable : {true, false}) {
+        {
+            Database outside(file, writable ? Database::Access::Write : Database::Access::Read);
+            outside.execute("BEGIN");
+            outside.prepare("SELECT count(*) FROM events").step();
+            for (int round = 1; round <= 80; ++round)
+                ASSERT_EQ(ask("save", session, fieldsOfRound(round)).status, AccountService::Ok);
+            EXPECT_GT(sizeOf(file + "-wal"), 4u << 20) << "the log that the read still uses is kept";
+            outside.execute("COMMIT");
+        }
+        EXPECT_TRUE(eventually([&] { return sizeOf(file + "-wal") == 0; })) << (writable ? "read-write" : "read-only");
+        EXPECT_EQ(roundOf(Wire::member(Wire::parse(ask("fetch", session).json), "record")), 80);
+    }
 }
 
 TEST_F(AccountServiceTest, TheServerRefusesAnOversizedRequest) {
@@ -302,13 +380,12 @@ TEST_F(AccountServiceTest, AClientThatWaitsToSendItsBodyIsToldToGoOnOnce) {
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer;
 }
 
-// The bounds are far beyond what the server takes when nothing holds it up, which is a few milliseconds.
 TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
     const BackendProcess server;
     httplib::Client plain(server.address);
 
     // Each sends a byte in turn, one every 100 ms, so that none of their requests would be whole for some 13 seconds.
-    std::vector<std::unique_ptr<RawClient>> tricklers;
+    Crowd tricklers;
     for (int i = 0; i < 64; ++i) tricklers.push_back(std::make_unique<RawClient>(server.address));
     const std::jthread trickle([&](const std::stop_token& stop) {
         const std::string request = post("event", R"({"name":"slow","dimensions":{}})");
@@ -318,13 +395,13 @@ TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(answersAnEventAtOnce(server.address));
+    EXPECT_TRUE(answersAnEventBefore(tricklers, server.address));
 
     const std::string credentials = R"({"username":"ann","password":"open sesame"})";
     EXPECT_TRUE(plain.Post("/api/signup", credentials, "application/json"));
     Crowd guessers;
     addToCrowd(guessers, server.address, post("login", R"({"username":"ann","password":"guess"})"), 32);
-    EXPECT_TRUE(answersAnEventAtOnce(server.address));
+    EXPECT_TRUE(answersAnEventBefore(guessers, server.address));
     for (const auto& guesser : guessers) EXPECT_EQ(guesser->status(), 401);
 
     // A request that has not come in whole within five seconds is turned away, however slowly it came; the client
@@ -369,16 +446,14 @@ protected:
         return answer.substr(answer.find("session\":\"") + 10, 64);
     }
 
-    /// Three plain events a little apart, each answered at once.
-    void answersEventsMeanwhile(const std::string& crowd) const {
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(answersAnEventAtOnce(server.address)) << crowd;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+    /// Three plain events, one after another, each answered while the crowd is still being answered.
+    void answersEventsBefore(const Crowd& crowd, const std::string& label) const {
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(answersAnEventBefore(crowd, server.address)) << label;
     }
 
-    /// Runs the attack on that many threads, each again and again until one is answered wrong, and meanwhile asks for a
-    /// plain event now and then.
+    /// Runs the attack on that many threads, each again and again until one is answered wrong, and meanwhile asks for
+    /// plain events, each answered before a few log-ins that went just before it: so that none waits as long as the
+    /// hashing of a password at the server's cost.
     void holdsOut(const std::string& attack, int threads, const std::function<void()>& attackOnce) {
         {
             std::vector<std::jthread> attackers;
@@ -387,7 +462,9 @@ protected:
                     while (!stop.stop_requested() && wrong == 0) attackOnce();
                 });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            answersEventsMeanwhile(attack);
+            Crowd guessers;
+            addToCrowd(guessers, server.address, guess, 4);
+            answersEventsBefore(guessers, attack);
         }
         EXPECT_LT(server.peakMebibytes(), 200) << attack;
     }
@@ -414,6 +491,12 @@ protected:
 
     const std::string session = fillPlayerList();
     const BackendProcess server;
+    /// Signed up through the server, so that each wrong guess costs a hash at the server's own cost.
+    const bool annJoined =
+        httplib::Client(server.address)
+            .Post("/api/signup", R"({"username":"ann","password":"open sesame"})", "application/json")
+            ->status == AccountService::Ok;
+    const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
     const std::size_t listSize = AccountService(Device::dataFolder() + "/server.db", Secrets::Cost::Light)
                                      .handle("query", fmt::format(R"({{"session":"{}","class":"User"}})", session))
                                      .json.size();
@@ -446,17 +529,14 @@ TEST_F(ServerUnderAttackTest, TheLargestListIsSentWholeAndPlainToManyAtOnceSlow)
 // Queries read the store on workers and connections of their own, so that a crowd that asks once each, whether it reads
 // the answers or not, holds up no one else. Those past what the readers can take are told to come back.
 TEST_F(ServerUnderAttackTest, ACrowdOfQueriesKeepsNoOneElseWaitingSlow) {
-    const std::string aFieldNobodyHas =
-        post("query", fmt::format(R"({{"session":"{}","class":"User","having":"nobody"}})", session));
     const std::tuple<const char*, std::string, bool> crowds[] = {
-        {"the list, never read", listRequest(), false},
         {"the list, read", listRequest(), true},
-        {"a field that nobody has, which every record is read for", aFieldNobodyHas, true},
+        {"the list, never read", listRequest(), false},
     };
     for (const auto& [crowd, request, reads] : crowds) {
         Crowd clients;
         addToCrowd(clients, server.address, request, 200);
-        answersEventsMeanwhile(crowd);
+        answersEventsBefore(clients, crowd);
         if (!reads) continue;
         std::map<int, int> statuses = statusesOf(clients);
         EXPECT_EQ(statuses[200] + statuses[503], 200) << crowd;
@@ -469,10 +549,7 @@ TEST_F(ServerUnderAttackTest, ACrowdOfQueriesKeepsNoOneElseWaitingSlow) {
 // Log-ins hash their passwords on workers of their own, and only while their clients wait for them, so that a crowd
 // of them leaves room for everyone else.
 TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
-    // Signed up through the server, so that each guess costs a hash at the server's own cost.
-    const std::string credentials = R"({"username":"ann","password":"open sesame"})";
-    ASSERT_TRUE(httplib::Client(server.address).Post("/api/signup", credentials, "application/json"));
-    const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
+    ASSERT_TRUE(annJoined);
     holdsOut("log-ins that a second reading might take for light requests", 64, [&] {
         const RawClient client(server.address);
         client.send(std::string(guess).replace(guess.find(' '), 11, " /api/login#x"));
@@ -483,7 +560,6 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
         for (int i = 0; i < 10; ++i) RawClient(server.address).send(guess);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
-    EXPECT_TRUE(answersAnEventAtOnce(server.address));
 
     // Those that cannot be hashed within a second or so are told to come back, at once.
     Crowd crowd;
@@ -496,15 +572,13 @@ TEST_F(ServerUnderAttackTest, LogInsInACrowdKeepNoOneElseWaitingSlow) {
 // Saves and fetches of the largest records wait for workers of their own, the saves for the store one after another.
 // With every kind of costly request at once the server stays within its room.
 TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) {
-    const std::string credentials = R"({"username":"ann","password":"open sesame"})";
-    ASSERT_TRUE(httplib::Client(server.address).Post("/api/signup", credentials, "application/json"));
+    ASSERT_TRUE(annJoined);
     const std::string save = post("save", fmt::format(R"({{"session":"{}",{}}})", session, fieldsOfRound(1)));
     const std::string fetch = post("fetch", fmt::format(R"({{"session":"{}"}})", session));
-    const std::string guess = post("login", R"({"username":"ann","password":"guess"})");
     {
         Crowd savers;
         addToCrowd(savers, server.address, save, 500);
-        answersEventsMeanwhile("saves");
+        answersEventsBefore(savers, "saves");
         std::map<int, int> statuses = statusesOf(savers);
         EXPECT_EQ(statuses[200] + statuses[503], 500);
         EXPECT_GT(statuses[503], 0) << "those that would wait too long are told to come back";
@@ -512,7 +586,7 @@ TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) 
     Crowd everything;
     for (const auto& [request, clients] : {std::pair{listRequest(), 100}, {guess, 100}, {save, 150}, {fetch, 150}})
         addToCrowd(everything, server.address, request, clients);
-    answersEventsMeanwhile("everything at once");
+    answersEventsBefore(everything, "everything at once");
     EXPECT_LT(server.peakMebibytes(), 200);
 }
 

@@ -39,6 +39,11 @@ std::string RawClient::answer(std::chrono::milliseconds patience, std::size_t en
     return got;
 }
 
+bool RawClient::hasHeardBack() const {
+    pollfd wait{socket_, POLLIN, 0};
+    return poll(&wait, 1, 0) > 0;
+}
+
 int RawClient::status(std::chrono::milliseconds patience) const {
     const std::string got = answer(patience);
     return got.starts_with("HTTP/1.1 ") ? std::stoi(got.substr(9, 3)) : 0;

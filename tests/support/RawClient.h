@@ -20,6 +20,9 @@ public:
     std::string answer(std::chrono::milliseconds patience = std::chrono::seconds(10),
                        std::size_t enough = std::string::npos) const;
 
+    /// Whether any of the answer has come, or the server has hung up: it waits for nothing, and reads nothing.
+    bool hasHeardBack() const;
+
     /// The status of the answer, or 0 without one.
     int status(std::chrono::milliseconds patience = std::chrono::seconds(10)) const;
 

@@ -1,6 +1,9 @@
 #include "platform/backend/AccountService.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "platform/backend/Wire.h"
@@ -20,18 +23,44 @@ constexpr int sessionsPerAccount = 8;
 constexpr int longestLog = 1000;
 constexpr const char* userClass = "User";
 
-constexpr const char* schema = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    BEGIN;
+/// That the store was written with every table and index that this version's queries need, beside the records.
+constexpr int storeVersion = 1;
+/// The last and the next wait of the log's emptier for a read that another program holds.
+constexpr auto emptyingRetry = std::chrono::seconds(1);
+
+constexpr const char* tables = R"(
     CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, class TEXT NOT NULL, fields TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts (
         name TEXT PRIMARY KEY, password_hash TEXT NOT NULL, email TEXT NOT NULL, record INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS sessions (token_digest TEXT PRIMARY KEY, record INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS events (
         name TEXT NOT NULL, dimensions TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (name, dimensions));
-    COMMIT;
+    -- The fields that each record holds, and of their values the texts that a query may look for, so that a query
+    -- reads only the records that it returns, however many there are. Saves keep it in their transactions.
+    CREATE TABLE IF NOT EXISTS record_fields (
+        name TEXT NOT NULL, record INTEGER NOT NULL, text TEXT, PRIMARY KEY (name, record)) WITHOUT ROWID;
 )";
+
+/// A field's text as `searchedTextOf` keeps it, in SQL.
+#define SEARCHED_TEXT                                                           \
+    "CASE WHEN type = 'text' AND length(CAST(value AS BLOB)) BETWEEN 1 AND 256" \
+    " AND instr(CAST(value AS BLOB), x'00') = 0 THEN value END"
+
+/// For a store of an earlier version, whose records came without their fields: before the index, which is quicker
+/// made whole.
+constexpr const char* fillRecordFields = "INSERT OR REPLACE INTO record_fields SELECT key, records.id, " SEARCHED_TEXT
+                                         " FROM records, json_each(records.fields) ORDER BY 1, 2";
+
+// Records made outside the service, as those of other classes are, have their fields noted by the store itself.
+constexpr const char* indexes =
+    "CREATE INDEX IF NOT EXISTS record_fields_by_text ON record_fields (name, text) WHERE text IS NOT NULL;"
+    "CREATE INDEX IF NOT EXISTS records_by_class ON records (class);"
+    "CREATE TRIGGER IF NOT EXISTS record_fields_of_new_records AFTER INSERT ON records BEGIN"
+    "    INSERT OR REPLACE INTO record_fields SELECT key, new.id, " SEARCHED_TEXT
+    " FROM json_each(new.fields);"
+    "END;";
+
+#undef SEARCHED_TEXT
 
 struct Refusal {
     Status status;
@@ -52,6 +81,13 @@ bool isShort(const std::string& text) {
 
 bool isShortText(const Json& value) {
     return value.is_string() && isShort(value.get_ref<const std::string&>());
+}
+
+/// What a query may look for in a field's value, which `isOneOf` holds only short texts of: of the rest, only that the
+/// field is there.
+std::optional<std::string_view> searchedTextOf(const Json& value) {
+    if (!isShortText(value)) return std::nullopt;
+    return value.get_ref<const std::string&>();
 }
 
 bool holdsShortTexts(const Json& list) {
@@ -140,10 +176,23 @@ private:
     Json save() {
         const std::int64_t record = ownRecord();
         Json fields = fieldsOf(record);
-        fields.update(Wire::member(request_, "fields"));
+        const Json& changes = Wire::member(request_, "fields");
+        // Only the fields that are new to the record, or whose searched text changes, are noted again: a save of the
+        // largest record that changes its numbers notes nothing.
+        std::vector<std::pair<std::string, std::optional<std::string_view>>> noted;
+        for (const auto& [name, value] : changes.items()) {
+            const auto held = fields.find(name);
+            if (held == fields.end() || searchedTextOf(*held) != searchedTextOf(value))
+                noted.emplace_back(name, searchedTextOf(value));
+        }
+        fields.update(changes);
         const std::string stored = Wire::write(fields);
         if (stored.size() > largestRecord) throw Refusal{Status::TooLarge, "the record would be too large"};
         sql("UPDATE records SET fields = ? WHERE id = ?", stored, record).step();
+        auto note = database_.prepare(
+            "INSERT INTO record_fields VALUES (?, ?, ?) ON CONFLICT (name, record) DO UPDATE SET text = excluded.text");
+        for (const auto& [name, text] : noted)
+            (text ? note.bind(name, record, *text) : note.bind(name, record, nullptr)).step();
         return {{"saved", true}};
     }
 
@@ -153,13 +202,17 @@ private:
         const std::string className = text("class");
         if (className == userClass) ownRecord();  // players are shown to players only
 
-        auto rows = sql(R"(
-            SELECT fields FROM records WHERE class = ?1
-            AND (?2 = '' OR EXISTS (SELECT 1 FROM json_each(fields) WHERE key = ?2))
-            AND (?3 = '' OR EXISTS (SELECT 1 FROM json_each(fields)
-                                    WHERE key = ?3 AND value IN (SELECT value FROM json_each(?4))))
-            ORDER BY id LIMIT ?5)",
-                        className, optionalText("having"), optionalText("where"), textList("isOneOf"), mostResults);
+        // Each condition is met by the records that the fields' table names, so that only those are read.
+        const std::string having = optionalText("having");
+        const std::string where = optionalText("where");
+        std::string statement = "SELECT fields FROM records WHERE class = ?1";
+        if (!having.empty()) statement += " AND id IN (SELECT record FROM record_fields WHERE name = ?2)";
+        if (!where.empty())
+            statement +=
+                " AND id IN (SELECT record FROM record_fields"
+                " WHERE name = ?3 AND text IN (SELECT value FROM json_each(?4)))";
+        statement += " ORDER BY id LIMIT ?5";
+        auto rows = sql(statement.c_str(), className, having, where, textList("isOneOf"), mostResults);
         // Made to its size, since it may be one of the largest and wait in memory for its client.
         std::vector<std::string> records;
         std::size_t size = 0;
@@ -272,15 +325,26 @@ private:
 
 AccountService::AccountService(const std::string& file, Secrets::Cost passwordCost)
     : database_(file), passwordCost_(passwordCost) {
-    database_.execute(schema);
+    database_.transaction([this] {
+        database_.execute(tables);
+        auto version = database_.prepare("PRAGMA user_version");
+        if (version.step() && version.integer(0) < storeVersion) {
+            database_.execute(fillRecordFields);
+            database_.execute(fmt::format("PRAGMA user_version = {}", storeVersion).c_str());
+        }
+        database_.execute(indexes);
+    });
     database_.checkpointByHand();
-    database_.emptyLog();  // of what an earlier run that was stopped left behind
+    database_.emptyLog();  // of what an earlier run that was stopped left behind, or the filling of its fields
     idleReaders_.reserve(mostReadsAtOnce);
     for (int i = 0; i < mostReadsAtOnce; ++i) idleReaders_.emplace_back(file, Database::Access::Read);
+    emptier_ = std::jthread([this](const std::stop_token& stop) { emptyLogWhenLong(stop); });
 }
 
+AccountService::~AccountService() = default;
+
 AccountService::Reply AccountService::handle(std::string_view operation, std::string_view json) {
-    if (json.size() > largestRequest) return toReply({TooLarge, "the request is too large"});
+    if (json.size() > largestRequestOf(operation)) return toReply({TooLarge, "the request is too large"});
     const Json request = Wire::parse(json);
     if (!request.is_object()) return toReply({BadRequest, "the request is not a JSON object"});
 
@@ -305,7 +369,11 @@ AccountService::Reply AccountService::handle(std::string_view operation, std::st
         }
         std::string answer;
         database_.transaction([&] { answer = call.answer(operation); });
-        if (database_.logPages() > longestLog) emptyLog();
+        lock.unlock();
+        if (database_.logPages() > longestLog) {
+            { const std::lock_guard noted(logMutex_); }  // so that the emptier cannot miss it between look and wait
+            logIsLong_.notify_one();
+        }
         return {Ok, std::move(answer)};
     } catch (const Refusal& refusal) {
         return toReply(refusal);
@@ -320,12 +388,30 @@ std::shared_lock<std::shared_mutex> AccountService::passGate() {
     return std::shared_lock(reading_);
 }
 
-// Once the queries under way have ended, only a reader outside the service can still be using the log: the checkpoint
-// waits for it as for a lock, and when it has not ended by then, is tried again after the next commit.
-void AccountService::emptyLog() {
+// The writer's commits only note the log's length, and this empties it on a thread of its own: it waits for the
+// queries under way to end without holding up saves, which go on into the log, and holds the writer only while the log
+// is copied into the store.
+void AccountService::emptyLogWhenLong(const std::stop_token& stop) {
+    std::unique_lock lock(logMutex_);
+    while (logIsLong_.wait(lock, stop, [this] { return database_.logPages() > longestLog; })) {
+        lock.unlock();
+        const bool emptied = emptyLog();
+        lock.lock();
+        // Only a read in another program can still have been using the log, and it may go on for as long as it likes:
+        // so the log grows until a while later, when it is tried again, rather than every commit waiting for it.
+        if (!emptied) logIsLong_.wait_for(lock, stop, emptyingRetry, [] { return false; });
+    }
+}
+
+bool AccountService::emptyLog() {
     const std::lock_guard closed(gate_);
     const std::unique_lock alone(reading_);
-    database_.emptyLog();
+    const std::lock_guard writing(mutex_);
+    return database_.emptyLog();
+}
+
+std::size_t AccountService::largestRequestOf(std::string_view operation) {
+    return operation == "event" ? largestEvent : largestRequest;
 }
 
 bool AccountService::hashesPasswords(std::string_view operation) {

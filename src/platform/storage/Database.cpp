@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -50,7 +51,7 @@ std::string uriOf(const std::string& path) {
 
 // Called after each commit with the pages that the log then holds.
 int noteLogPages(void* logPages, sqlite3*, const char*, int pages) {
-    *static_cast<int*>(logPages) = pages;
+    *static_cast<std::atomic<int>*>(logPages) = pages;
     return SQLITE_OK;
 }
 
@@ -90,6 +91,10 @@ void Statement::bindOne(int index, std::string_view value) {
             statement(handle_));
 }
 
+void Statement::bindOne(int index, std::nullptr_t) {
+    checked(sqlite3_bind_null(statement(handle_), index), statement(handle_));
+}
+
 Database::Database(const std::string& path, Access access)
     : handle_(nullptr, [](void* done) { sqlite3_close_v2(static_cast<sqlite3*>(done)); }) {
     sqlite3* opened = nullptr;
@@ -122,12 +127,17 @@ void Database::checkpointByHand() {
     sqlite3_wal_hook(connection(handle_), noteLogPages, logPages_.get());
 }
 
+// Waiting for a read in another program could take as long as that program likes, with every commit behind it waiting
+// too: so the checkpoint gives up at once, and the caller may try again later.
 bool Database::emptyLog() noexcept {
-    if (sqlite3_wal_checkpoint_v2(connection(handle_), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
-        SQLITE_OK)
-        return false;
-    *logPages_ = 0;
-    return true;
+    sqlite3* const writer = connection(handle_);
+    sqlite3_busy_timeout(writer, 0);
+    int pages = 0;
+    const int status = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages, nullptr);
+    sqlite3_busy_timeout(writer, longestLockWaitMs);
+    // Also for a log that no commit of this connection has measured yet, as one left behind by an earlier run.
+    *logPages_ = status == SQLITE_OK ? 0 : std::max(pages, 0);
+    return status == SQLITE_OK;
 }
 
 void Database::rollBack() noexcept {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +52,7 @@ private:
     void restart();
     void bindOne(int index, std::int64_t value);
     void bindOne(int index, std::string_view value);
+    void bindOne(int index, std::nullptr_t);
 
     std::unique_ptr<void, void (*)(void*)> handle_;
 };
@@ -78,10 +81,12 @@ public:
     /// SQLite's own come after commits that leave the log longer than 1000 pages and copy only what no read still
     /// needs, so that while reads always overlap, the log never starts afresh and grows with every commit.
     void checkpointByHand();
-    /// The pages that the log held after the latest commit, once checkpoints are made by hand.
+    /// The pages that the log held after the latest commit, or after a checkpoint that could not empty it, once
+    /// checkpoints are made by hand. Any thread may ask.
     int logPages() const { return *logPages_; }
-    /// Copies the whole log into the file and empties it, waiting as for a lock for the reads that use it to end.
-    /// False when it could not, as when a read had not ended by then: the log is left as it was.
+    /// Copies the whole log into the file and empties it, at once or not at all: it waits for no read. False when a
+    /// read still used the log, as one on another connection, or in another program, may: then it has copied what no
+    /// read needs and left the rest.
     bool emptyLog() noexcept;
 
     /// Runs `work` so that all of its changes are kept or, when it throws, none.
@@ -101,6 +106,6 @@ private:
     void rollBack() noexcept;
 
     /// Where the connection notes the log's length, which stays put when the connection is moved.
-    std::unique_ptr<int> logPages_ = std::make_unique<int>(0);
+    std::unique_ptr<std::atomic<int>> logPages_ = std::make_unique<std::atomic<int>>(0);
     std::unique_ptr<void, void (*)(void*)> handle_;
 };
