@@ -1,5 +1,6 @@
 #include "FrugalServer.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,6 +26,8 @@ protected:
     static constexpr std::size_t heldAnswer = 14 << 20;
     /// Fits in the room, but not beside a held answer.
     static constexpr std::size_t changeAnswer = 3 << 20;
+    /// Less than the costly requests' bodies may take.
+    static constexpr std::size_t lightBodyBytes = 8 << 10;
 
     static std::string post(const std::string& path, std::size_t bodySize = 2) {
         return "POST " + path +
@@ -59,11 +62,13 @@ protected:
 
     const FrugalServer::Limits limits{
         .mostBytes = 80 << 10,
+        .mostBodyBytes = lightBodyBytes,
         .mostWait = 5s,
         .mostConnections = 256,
         .workers = 2,
-        .costly = {{.workers = 1, .mostWaiting = 4, .mostBytesEach = heldAnswer + (1 << 10)},
-                   {.workers = 1, .mostWaiting = 4, .mostBytesEach = changeAnswer + (1 << 10)}},
+        .costly =
+            {{.workers = 1, .mostWaiting = 4, .mostBytesEach = heldAnswer + (1 << 10), .mostBodyBytes = 80 << 10},
+             {.workers = 1, .mostWaiting = 4, .mostBytesEach = changeAnswer + (1 << 10), .mostBodyBytes = 80 << 10}},
         .roomBytes = roomBytes,
     };
     /// Each answer that the change crew has made, and so each change that it has made.
@@ -113,7 +118,7 @@ TEST_F(FrugalServerTest, ARequestWaitsAMomentForRoomThatComesBack) {
 
 // Requests take room as they come in, and are told at once when there is none; each that goes gives its room back.
 TEST_F(FrugalServerTest, RequestsComingInShareTheRoomAndGiveItBack) {
-    const std::string largeHead = post("/light", 70 << 10).substr(0, 60 << 10);
+    const std::string largeHead = post("/change", 70 << 10).substr(0, 60 << 10);
     {
         const auto holder = holdAnAnswer();
         std::vector<std::unique_ptr<RawClient>> coming;
@@ -131,6 +136,29 @@ TEST_F(FrugalServerTest, RequestsComingInShareTheRoomAndGiveItBack) {
     // Only once all of it is back is there room for another held answer.
     EXPECT_EQ(askOnceThereIsRoom("/hold"), 200);
     EXPECT_EQ(ask("/change"), 200);
+}
+
+// A body longer than its kind may take is refused as soon as the head says so, before any of it is read: a crowd of
+// them costs the light requests nothing.
+TEST_F(FrugalServerTest, ABodyTooLongForItsKindIsRefusedBeforeItIsRead) {
+    const std::string tooLong = std::to_string(lightBodyBytes + 1);
+    const std::string heads[] = {
+        "POST /light HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " + tooLong + "\r\n\r\n",
+        "POST /light HTTP/1.1\r\nContent-Length: " + tooLong + "\r\nExpect: 100-continue\r\n\r\n",
+        "POST /light HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + fmt::format("{:x}\r\n", lightBodyBytes + 1),
+        "POST /light HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+            fmt::format("{:x}\r\n{}\r\n2\r\n", lightBodyBytes, std::string(lightBodyBytes, ' ')),
+    };
+    for (const std::string& head : heads) {
+        const RawClient client(address);
+        client.send(head);
+        EXPECT_EQ(client.status(5s), 413) << head.substr(0, 80);
+    }
+    EXPECT_EQ(ask("/light"), 200);
+
+    const RawClient costly(address);
+    costly.send(post("/change", lightBodyBytes + 1));
+    EXPECT_EQ(costly.status(5s), 200) << "a costly kind takes longer bodies";
 }
 
 }  // namespace

@@ -126,7 +126,11 @@ class IncomingRequest final {
 public:
     enum class State { Coming, Whole, Refused };
 
-    explicit IncomingRequest(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+    /// Of a body, given the head.
+    using BodyBound = std::function<std::size_t(const Request&)>;
+
+    IncomingRequest(std::size_t mostBytes, const BodyBound& mostBodyBytesOf)
+        : mostBytes_(mostBytes), mostBodyBytesOf_(&mostBodyBytesOf) {}
 
     /// Takes in what has been added to `bytes` since the last time.
     State advance() {
@@ -242,13 +246,15 @@ private:
         // Both at once could be read in two ways.
         if (hasLength_ && chunked_) return static_cast<void>(refuse(BadRequest, "the body has a length and chunks"));
         step_ = chunked_ ? Step::ChunkSize : Step::Body;
-        if (length_ > mostBytes_ - at_) refuse(TooLarge, "the request is too large");
+        mostBodyBytes_ = std::min((*mostBodyBytesOf_)(request), mostBytes_ - at_);
+        if (length_ > mostBodyBytes_) refuse(TooLarge, "the request is too large");
     }
 
     void takeChunkSize(std::string_view line) {
         const auto size = parsed(line.substr(0, line.find(';')), 16);  // extensions are not looked at
         if (!size) return static_cast<void>(refuse(BadRequest, "a chunk's size is not understood"));
-        if (*size > mostBytes_ - at_) return static_cast<void>(refuse(TooLarge, "the request is too large"));
+        if (*size > mostBytes_ - at_ || *size > mostBodyBytes_ - request.body.size())
+            return static_cast<void>(refuse(TooLarge, "the request is too large"));
         length_ = *size;
         step_ = *size == 0 ? Step::Trailer : Step::ChunkData;
     }
@@ -259,6 +265,8 @@ private:
     }
 
     const std::size_t mostBytes_;
+    const BodyBound* mostBodyBytesOf_;
+    std::size_t mostBodyBytes_ = 0;  ///< once the head is in
     State state_ = State::Coming;
     Step step_ = Step::RequestLine;
     std::size_t at_ = 0;        ///< where the next line or the rest of the body begins
@@ -382,6 +390,10 @@ public:
         : limits_(limits),
           answer_(std::move(answer)),
           costlyKindOf_(std::move(costlyKindOf)),
+          mostBodyBytesOf_([this](const Request& head) {
+              const std::optional<std::size_t> crew = costlyKindOf_(head);
+              return crew ? limits_.costly[*crew].mostBodyBytes : limits_.mostBodyBytes;
+          }),
           costlyHeld_(limits.costly.size()),
           room_(limits.roomBytes),
           workers_(limits.workers) {
@@ -487,7 +499,8 @@ private:
             if (held() >= limits_.mostConnections)
                 hangUp(socket);
             else
-                gathering_.push_back({socket, Clock::now() + limits_.mostWait, IncomingRequest(limits_.mostBytes)});
+                gathering_.push_back(
+                    {socket, Clock::now() + limits_.mostWait, IncomingRequest(limits_.mostBytes, mostBodyBytesOf_)});
         }
     }
 
@@ -672,6 +685,7 @@ private:
     const Limits limits_;
     const Handler answer_;
     const Sorter costlyKindOf_;
+    const IncomingRequest::BodyBound mostBodyBytesOf_;
     const Descriptor wakeUp_{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
     Descriptor listening_{-1};
 

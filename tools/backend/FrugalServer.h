@@ -25,11 +25,17 @@ public:
         /// sent: a request that finds too little room, and still too little after a second's wait for what others
         /// give back, gets a 503 and has changed nothing.
         std::size_t mostBytesEach;
+        /// Of the body of one of its requests. One with a longer body is refused with a 413 as soon as its head is in,
+        /// before its body is read.
+        std::size_t mostBodyBytes;
     };
 
     struct Limits {
         /// Of a request with its headers.
         std::size_t mostBytes;
+        /// Of the body of a request for the general workers, refused as a costly one's is past its crew's bound: so
+        /// that no light request waits behind the reading of a heavy one.
+        std::size_t mostBodyBytes;
         /// For a request to come in whole, counted from the connection, and again for its answer to go out.
         std::chrono::milliseconds mostWait;
         /// Held at once, not counting the costly requests. The oldest that is still coming in makes way for a newer
@@ -60,7 +66,9 @@ public:
     };
 
     using Handler = std::function<Answer(const Request&)>;
-    /// The index in `Limits::costly` of the crew that answers the request, or nothing for the general workers.
+    /// The index in `Limits::costly` of the crew that answers the request, or nothing for the general workers. It is
+    /// asked as soon as the head is in, and again once the body is, and must look only at the method, the path and
+    /// the content type.
     using Sorter = std::function<std::optional<std::size_t>(const Request&)>;
 
     /// Answers each request with `answer`, which may run on several workers at once.

@@ -21,6 +21,8 @@ enum Costly : std::size_t { Hashing, Reading, Records };
 
 const FrugalServer::Limits limits{
     .mostBytes = AccountService::largestRequest + roomForHeaders,
+    // Events, which a crowd of large bodies would otherwise keep waiting behind their reading.
+    .mostBodyBytes = AccountService::largestRequestOf("event"),
     .mostWait = std::chrono::seconds(5),
     .mostConnections = 512,
     .workers = 8,
@@ -30,15 +32,20 @@ const FrugalServer::Limits limits{
             // and a log-in's answer holds the record.
             {.workers = AccountService::mostHashesAtOnce,
              .mostWaiting = 32,
-             .mostBytesEach = Secrets::strongHashBytes + AccountService::largestAnswer + roomForHead},
+             .mostBytesEach = Secrets::strongHashBytes + AccountService::largestAnswer + roomForHead,
+             .mostBodyBytes = AccountService::largestRequest},
             // The last of them waits for some 16 queries, about a second even when each looks into every record. A
             // query gathers its records before it makes its answer of them, so it holds a list twice over at most.
             {.workers = AccountService::mostReadsAtOnce,
              .mostWaiting = 32,
-             .mostBytesEach = 2 * AccountService::largestList + roomForHead},
+             .mostBytesEach = 2 * AccountService::largestList + roomForHead,
+             .mostBodyBytes = AccountService::largestRequest},
             // Saves and fetches of a record, which the store answers one after another. The last of them waits for
             // some 200 merges of the largest records, about a second.
-            {.workers = 2, .mostWaiting = 200, .mostBytesEach = AccountService::largestAnswer + roomForHead},
+            {.workers = 2,
+             .mostWaiting = 200,
+             .mostBytesEach = AccountService::largestAnswer + roomForHead,
+             .mostBodyBytes = AccountService::largestRequest},
         },
     // Two hashes at once, and beside them room for a few of the largest player lists; with the 20 MiB or so that
     // the process holds besides, under 200 MiB.
