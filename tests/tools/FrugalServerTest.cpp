@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,7 +22,7 @@ using Request = FrugalServer::Request;
 /// holds most of it.
 class FrugalServerTest : public ::testing::Test {
 protected:
-    enum Crew : std::size_t { Holding, Changing };
+    enum Crew : std::size_t { Holding, Changing, Waiting };
     static constexpr std::size_t roomBytes = 16 << 20;
     /// Far more than a socket's buffers take, so that most of it waits in the server for a client that never reads.
     static constexpr std::size_t heldAnswer = 14 << 20;
@@ -68,13 +70,30 @@ protected:
         .workers = 2,
         .costly =
             {{.workers = 1, .mostWaiting = 4, .mostBytesEach = heldAnswer + (1 << 10), .mostBodyBytes = 80 << 10},
-             {.workers = 1, .mostWaiting = 4, .mostBytesEach = changeAnswer + (1 << 10), .mostBodyBytes = 80 << 10}},
+             {.workers = 1, .mostWaiting = 4, .mostBytesEach = changeAnswer + (1 << 10), .mostBodyBytes = 80 << 10},
+             {.workers = 1, .mostWaiting = 200, .mostBytesEach = 1 << 10, .mostBodyBytes = 80 << 10}},
         .roomBytes = roomBytes,
     };
+    /// Lets the waiting crew's worker answer, which it does not until then.
+    void letWaitingOnesThrough() {
+        {
+            const std::lock_guard lock(gateMutex);
+            gateOpen = true;
+        }
+        gateOpened.notify_all();
+    }
+
     /// Each answer that the change crew has made, and so each change that it has made.
     std::atomic<int> changes = 0;
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool gateOpen = false;
     FrugalServer server{limits,
                         [this](const Request& request) -> FrugalServer::Answer {
+                            if (request.path == "/wait") {
+                                std::unique_lock lock(gateMutex);
+                                gateOpened.wait(lock, [this] { return gateOpen; });
+                            }
                             if (request.path == "/hold") return {200, std::string(heldAnswer, ' ')};
                             if (request.path != "/change") return {200, "{}"};
                             ++changes;
@@ -83,13 +102,17 @@ protected:
                         [](const Request& request) -> std::optional<std::size_t> {
                             if (request.path == "/hold") return Holding;
                             if (request.path == "/change") return Changing;
+                            if (request.path == "/wait") return Waiting;
                             return std::nullopt;
                         }};
     const std::string address = "http://127.0.0.1:" + std::to_string(server.bindTo("127.0.0.1", 0));
     std::jthread serving{[this] { server.serve(); }};
 
 public:
-    ~FrugalServerTest() override { server.stop(); }
+    ~FrugalServerTest() override {
+        letWaitingOnesThrough();
+        server.stop();
+    }
 };
 
 // A request whose answer might find no room is turned away before it is answered, never after: a refusal has changed
@@ -136,6 +159,24 @@ TEST_F(FrugalServerTest, RequestsComingInShareTheRoomAndGiveItBack) {
     // Only once all of it is back is there room for another held answer.
     EXPECT_EQ(askOnceThereIsRoom("/hold"), 200);
     EXPECT_EQ(ask("/change"), 200);
+}
+
+// A request that waits for its worker holds its body alone, not the bytes that it came in as besides: so that as many
+// wait as their bodies leave room for.
+TEST_F(FrugalServerTest, AWaitingRequestHoldsItsBodyAlone) {
+    // Far more than would fit if each held the bytes that it came in as beside its body.
+    constexpr std::size_t bodyBytes = 64 << 10;
+    const std::size_t requests = roomBytes / bodyBytes * 6 / 10;
+    std::vector<std::unique_ptr<RawClient>> waiting;
+    for (std::size_t i = 0; i < requests; ++i) {
+        waiting.push_back(std::make_unique<RawClient>(address));
+        waiting.back()->send(post("/wait", bodyBytes));
+    }
+    std::this_thread::sleep_for(300ms);
+    letWaitingOnesThrough();
+    std::size_t answered = 0;
+    for (const auto& client : waiting) answered += client->status(5s) == 200;
+    EXPECT_EQ(answered, requests);
 }
 
 // A body longer than its kind may take is refused as soon as the head says so, before any of it is read: a crowd of

@@ -112,6 +112,14 @@ std::optional<std::pair<std::string_view, std::string_view>> headerIn(std::strin
     return std::pair(name, value);
 }
 
+/// Empties it and gives back the memory that it held. Assigning an empty one would not: a string takes the characters
+/// of a short one into the room that it already has, and keeps that room.
+template <class Held>
+void release(Held& held) {
+    [[maybe_unused]] const Held gone = std::move(held);
+    held = Held();
+}
+
 /// A number of only digits in the base, and of a few of them, so that it fits.
 std::optional<std::size_t> parsed(std::string_view digits, int base) {
     std::size_t number = 0;
@@ -154,7 +162,7 @@ public:
         }
         if (state_ == State::Coming && bytes.size() >= mostBytes_)
             refuse(step_ < Step::Body ? HeadTooLarge : TooLarge, "the request is too large");
-        if (state_ != State::Coming) bytes = std::string();  // the request has what it needs
+        if (state_ != State::Coming) release(bytes);  // the request has what it needs
         return state_;
     }
 
@@ -535,8 +543,8 @@ private:
         }
         const IncomingRequest::State state = connection->incoming.advance();
         if (state != IncomingRequest::State::Refused && !share(*connection, shareOf(*connection), true)) {
-            connection->incoming.bytes = std::string();
-            connection->incoming.request = {};
+            release(connection->incoming.bytes);
+            release(connection->incoming.request);
             startSending(std::move(*connection), written(refusal(Busy, tooMany)));
             return gathering_.erase(connection);
         }
@@ -566,15 +574,17 @@ private:
     void answerLater(Connection connection) {
         const std::optional<std::size_t> costly = connection.costly = costlyKindOf_(connection.incoming.request);
         if (costly && costlyHeld_[*costly] >= static_cast<std::size_t>(limits_.costly[*costly].workers) +
-                                                  limits_.costly[*costly].mostWaiting)
+                                                  limits_.costly[*costly].mostWaiting) {
+            release(connection.incoming.request);
             return startSending(std::move(connection), written(refusal(Busy, tooMany)));
+        }
 
         ++heldBy(costly);
         Workers& workers = costly ? *crews_[*costly] : workers_;
         workers.give([this, connection = std::move(connection)]() mutable {
             // A client that has gone is not worth the work, least of all a password's hashing.
             if (!hasHungUp(connection.socket)) connection.answer = written(answerInRoom(connection));
-            connection.incoming.request = {};
+            release(connection.incoming.request);
             share(connection, shareOf(connection), false);
             {
                 const std::lock_guard lock(mutex_);
