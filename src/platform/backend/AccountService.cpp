@@ -51,10 +51,13 @@ constexpr const char* tables = R"(
 constexpr const char* fillRecordFields = "INSERT OR REPLACE INTO record_fields SELECT key, records.id, " SEARCHED_TEXT
                                          " FROM records, json_each(records.fields) ORDER BY 1, 2";
 
-// Records made outside the service, as those of other classes are, have their fields noted by the store itself.
+// So that no statement reads a whole table, whatever its size: a log-in ends its account's oldest sessions, and a query
+// looks for texts and for classes. Records made outside the service, as those of other classes are, have their fields
+// noted by the store itself.
 constexpr const char* indexes =
     "CREATE INDEX IF NOT EXISTS record_fields_by_text ON record_fields (name, text) WHERE text IS NOT NULL;"
     "CREATE INDEX IF NOT EXISTS records_by_class ON records (class);"
+    "CREATE INDEX IF NOT EXISTS sessions_by_record ON sessions (record);"
     "CREATE TRIGGER IF NOT EXISTS record_fields_of_new_records AFTER INSERT ON records BEGIN"
     "    INSERT OR REPLACE INTO record_fields SELECT key, new.id, " SEARCHED_TEXT
     " FROM json_each(new.fields);"

@@ -63,7 +63,7 @@ public:
     static std::size_t largestRequestOf(std::string_view operation);
     /// Whether the operation hashes a password, and so takes far longer than the others.
     static bool hashesPasswords(std::string_view operation);
-    /// Whether the operation may read every record, which takes a while and changes nothing.
+    /// Whether the operation reads many records, up to a list of the largest, and changes nothing.
     static bool readsMany(std::string_view operation);
     /// Whether the operation takes or gives the whole of a record, which may be one of the largest.
     static bool carriesRecord(std::string_view operation);
