@@ -42,14 +42,19 @@ void addToCrowd(Crowd& crowd, const std::string& address, const std::string& req
     }
 }
 
-/// Whether a plain event sent now is answered while the crowd, whose requests went first, is still being answered: so
-/// that it waited for none of the crowd's work. How quickly is the benchmark's to say, not a test's.
-bool answersAnEventBefore(const Crowd& crowd, const std::string& address) {
-    const RawClient plain(address);
-    plain.send(post("event", R"({"name":"x","dimensions":{}})"));
-    const int status = plain.status(std::chrono::seconds(60));
-    return status == 200 &&
-           std::any_of(crowd.begin(), crowd.end(), [](const auto& client) { return !client->hasHeardBack(); });
+/// Whether plain events sent now, side by side, are each answered while the crowd, whose requests went first, is still
+/// being answered: so that they waited for none of the crowd's work. How quickly is the benchmark's to say, not a
+/// test's.
+testing::AssertionResult answersEventsBefore(const Crowd& crowd, const std::string& address, int events = 1) {
+    Crowd plain;
+    addToCrowd(plain, address, post("event", R"({"name":"x","dimensions":{}})"), events);
+    for (const auto& client : plain)
+        if (const int status = client->status(std::chrono::seconds(60)); status != 200)
+            return testing::AssertionFailure() << "an event got " << status;
+    const auto waiting =
+        std::count_if(crowd.begin(), crowd.end(), [](const auto& client) { return !client->hasHeardBack(); });
+    if (waiting > 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "all " << crowd.size() << " of the crowd were answered first";
 }
 
 std::map<int, int> statusesOf(const Crowd& crowd) {
@@ -395,13 +400,13 @@ TEST_F(AccountServiceTest, TricklingAndHashingClientsKeepNoOneElseWaitingSlow) {
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(answersAnEventBefore(tricklers, server.address));
+    EXPECT_TRUE(answersEventsBefore(tricklers, server.address));
 
     const std::string credentials = R"({"username":"ann","password":"open sesame"})";
     EXPECT_TRUE(plain.Post("/api/signup", credentials, "application/json"));
     Crowd guessers;
     addToCrowd(guessers, server.address, post("login", R"({"username":"ann","password":"guess"})"), 32);
-    EXPECT_TRUE(answersAnEventBefore(guessers, server.address));
+    EXPECT_TRUE(answersEventsBefore(guessers, server.address));
     for (const auto& guesser : guessers) EXPECT_EQ(guesser->status(), 401);
 
     // A request that has not come in whole within five seconds is turned away, however slowly it came; the client
@@ -446,14 +451,13 @@ protected:
         return answer.substr(answer.find("session\":\"") + 10, 64);
     }
 
-    /// Three plain events, one after another, each answered while the crowd is still being answered.
-    void answersEventsBefore(const Crowd& crowd, const std::string& label) const {
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(answersAnEventBefore(crowd, server.address)) << label;
+    /// Three plain events at once, each answered while the crowd is still being answered.
+    void expectEventsBefore(const Crowd& crowd, const std::string& label) const {
+        EXPECT_TRUE(answersEventsBefore(crowd, server.address, 3)) << label;
     }
 
     /// Runs the attack on that many threads, each again and again until one is answered wrong, and meanwhile asks for
-    /// plain events, each answered before a few log-ins that went just before it: so that none waits as long as the
-    /// hashing of a password at the server's cost.
+    /// plain events, each answered before the player lists that a crowd asked for just before them.
     void holdsOut(const std::string& attack, int threads, const std::function<void()>& attackOnce) {
         {
             std::vector<std::jthread> attackers;
@@ -462,9 +466,9 @@ protected:
                     while (!stop.stop_requested() && wrong == 0) attackOnce();
                 });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            Crowd guessers;
-            addToCrowd(guessers, server.address, guess, 4);
-            answersEventsBefore(guessers, attack);
+            Crowd listers;
+            addToCrowd(listers, server.address, listRequest(), 16);
+            expectEventsBefore(listers, attack);
         }
         EXPECT_LT(server.peakMebibytes(), 200) << attack;
     }
@@ -536,7 +540,7 @@ TEST_F(ServerUnderAttackTest, ACrowdOfQueriesKeepsNoOneElseWaitingSlow) {
     for (const auto& [crowd, request, reads] : crowds) {
         Crowd clients;
         addToCrowd(clients, server.address, request, 200);
-        answersEventsBefore(clients, crowd);
+        expectEventsBefore(clients, crowd);
         if (!reads) continue;
         std::map<int, int> statuses = statusesOf(clients);
         EXPECT_EQ(statuses[200] + statuses[503], 200) << crowd;
@@ -578,7 +582,7 @@ TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) 
     {
         Crowd savers;
         addToCrowd(savers, server.address, save, 500);
-        answersEventsBefore(savers, "saves");
+        expectEventsBefore(savers, "saves");
         std::map<int, int> statuses = statusesOf(savers);
         EXPECT_EQ(statuses[200] + statuses[503], 500);
         EXPECT_GT(statuses[503], 0) << "those that would wait too long are told to come back";
@@ -586,26 +590,29 @@ TEST_F(ServerUnderAttackTest, CrowdsOfSavesAndOfEverythingKeepNoOneWaitingSlow) 
     Crowd everything;
     for (const auto& [request, clients] : {std::pair{listRequest(), 100}, {guess, 100}, {save, 150}, {fetch, 150}})
         addToCrowd(everything, server.address, request, clients);
-    answersEventsBefore(everything, "everything at once");
+    expectEventsBefore(everything, "everything at once");
     EXPECT_LT(server.peakMebibytes(), 200);
 }
 
 TEST_F(ServerUnderAttackTest, RequestsThatDripInCostLittleToReadSlow) {
-    holdsOut("long headers that drip in", 1, [&] {
-        // Each carriage return is a place where the head's end might begin, for a reader that looks for it again from
-        // the top with every byte. The bytes drip until just before the server would turn the requests away.
-        const std::string head =
-            "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\nX-Padding: " + std::string(79000, '\r');
-        const std::size_t sentAtOnce = 78000;
-        const auto until = steady_clock::now() + std::chrono::milliseconds(4500);
-        std::vector<std::unique_ptr<RawClient>> drippers;
-        for (int i = 0; i < 505; ++i) {
-            drippers.push_back(std::make_unique<RawClient>(server.address));
-            drippers.back()->send(std::string_view(head).substr(0, sentAtOnce));
-        }
-        for (std::size_t byte = sentAtOnce; byte < head.size() && steady_clock::now() < until; ++byte)
-            for (const auto& dripper : drippers) dripper->send(std::string_view(head).substr(byte, 1));
-    });
+    // Each carriage return is a place where the head's end might begin, for a reader that looks for it again from the
+    // top with every byte. The bytes drip until just before the server would turn the requests away, at five seconds.
+    const std::string head =
+        "POST /api/event HTTP/1.1\r\nContent-Type: application/json\r\nX-Padding: " + std::string(79000, '\r');
+    const std::size_t sentAtOnce = 78000;
+    Crowd drippers;
+    addToCrowd(drippers, server.address, head.substr(0, sentAtOnce), 505);
+    {
+        const std::jthread drip([&](const std::stop_token& stop) {
+            const auto until = steady_clock::now() + std::chrono::milliseconds(4500);
+            for (std::size_t byte = sentAtOnce;
+                 byte < head.size() && !stop.stop_requested() && steady_clock::now() < until; ++byte)
+                for (const auto& dripper : drippers) dripper->send(std::string_view(head).substr(byte, 1));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        expectEventsBefore(drippers, "long headers that drip in");
+    }
+    EXPECT_LT(server.peakMebibytes(), 200);
 }
 
 }  // namespace
